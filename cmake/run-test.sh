@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs one test executable in a fresh temporary folder that is also its HOME and settings location.
+set -u
+dir=$(mktemp -d "${TMPDIR:-/tmp}/kurvomat-test.XXXXXX")
+trap 'rm -rf "$dir"' EXIT
+mkdir -p "$dir/config" "$dir/data" "$dir/cache" "$dir/runtime"
+chmod 700 "$dir/runtime"
+export HOME="$dir" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data"
+export XDG_CACHE_HOME="$dir/cache" XDG_RUNTIME_DIR="$dir/runtime"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+cd "$dir" || exit 1
+"$@"
