@@ -1,0 +1,5 @@
+#include "io/CDriveThroughEvent.h"
+
+CDriveThroughEvent::CDriveThroughEvent() : QEvent(eventType) {}
+
+CDriveThroughEvent::~CDriveThroughEvent() = default;
