@@ -1,0 +1,5 @@
+#include "io/CCarreraCuEvent.h"
+
+CCarreraCuEvent::CCarreraCuEvent() : QEvent(eventType) {}
+
+CCarreraCuEvent::~CCarreraCuEvent() = default;

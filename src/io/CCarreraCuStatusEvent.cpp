@@ -1,0 +1,5 @@
+#include "io/CCarreraCuStatusEvent.h"
+
+CCarreraCuStatusEvent::CCarreraCuStatusEvent() : QEvent(eventType) {}
+
+CCarreraCuStatusEvent::~CCarreraCuStatusEvent() = default;
