@@ -1,0 +1,8 @@
+#include "race/CEndConditionNone.h"
+
+CEndConditionNone::CEndConditionNone(QObject* parent) : CEndCondition(parent) {}
+
+QString CEndConditionNone::getDescription() const
+{
+    return tr("Keine Endebedingung");
+}

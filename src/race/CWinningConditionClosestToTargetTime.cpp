@@ -1,0 +1,92 @@
+#include "race/CWinningConditionClosestToTargetTime.h"
+
+#include "model/CLap.h"
+#include "model/CRaceMember.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr int standingKind = 4;
+
+bool rankedBefore(const CWinningCondition::RankRecord& a, const CWinningCondition::RankRecord& b)
+{
+    if (a.key1 != b.key1)
+        return a.key1 < b.key1;
+    return a.key2 < b.key2;
+}
+} // namespace
+
+CWinningConditionClosestToTargetTime::CWinningConditionClosestToTargetTime(const QTime& targetTime,
+                                                                           QObject* parent)
+    : CWinningCondition(parent), m_targetTime(targetTime),
+      m_targetMs(targetTime.minute() * 60000 + targetTime.second() * 1000 + targetTime.msec())
+{}
+
+void CWinningConditionClosestToTargetTime::updateRanking()
+{
+    if (m_closest.size() < memberCount())
+        m_closest.resize(memberCount());
+    QVector<RankRecord> records;
+    for (int i = 0; i < memberCount(); ++i) {
+        const CRaceMember* m = member(i);
+        if (!m)
+            continue;
+        const int n = m->numberOfLaps();
+        ClosestLap& closest = m_closest[i];
+        if (n > 0) {
+            const int d = absDiff(m->lap(n - 1).lapTime(), m_targetMs);
+            if (d < closest.distance)
+                closest = {d, n};
+        }
+        RankRecord record;
+        record.index = i;
+        record.key1 = closest.distance;
+        record.key2 = closest.lapNumber;
+        record.hasData = n > 0;
+        record.value = closest.distance;
+        records.append(record);
+    }
+    applyRanking(records, rankedBefore, standingKind);
+}
+
+void CWinningConditionClosestToTargetTime::determineWinner()
+{
+    if (m_closest.size() < memberCount())
+        m_closest.resize(memberCount());
+    int winner = -1;
+    m_winningLapNumber = 0;
+    int best = noDistance;
+    for (int i = 0; i < memberCount(); ++i) {
+        const CRaceMember* m = member(i);
+        if (!m || m->numberOfLaps() == 0)
+            continue;
+        const ClosestLap& closest = m_closest[i];
+        if (closest.distance < best ||
+            (winner >= 0 && closest.distance == best && closest.lapNumber < m_winningLapNumber)) {
+            winner = i;
+            m_winningLapNumber = closest.lapNumber;
+            best = closest.distance;
+        }
+    }
+    // Nobody wins while no member has a lap.
+    if (winner < 0)
+        return;
+    setWinner(winner);
+    setMemberStatus(winner, 7);
+}
+
+QString CWinningConditionClosestToTargetTime::getResultText() const
+{
+    const CRaceMember* m = hasWinner() ? member(winnerIndex()) : nullptr;
+    if (!m || m_winningLapNumber <= 0)
+        return tr("Kein Sieger");
+    return tr("Die siegreiche Runde war die %1. Runde mit einer Zeit von %2.")
+        .arg(m_winningLapNumber)
+        .arg(formatMs(m->lap(m_winningLapNumber - 1).lapTime()));
+}
+
+QString CWinningConditionClosestToTargetTime::getDescription() const
+{
+    return QCoreApplication::translate("CWinningCondition", "am nächsten an Zielzeit %1")
+        .arg(formatTime(m_targetTime));
+}

@@ -1,0 +1,82 @@
+#include "race/CWinningConditionLowestAvgTime.h"
+
+#include "model/CRaceMember.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr int standingKind = 3;
+
+bool rankedBefore(const CWinningCondition::RankRecord& a, const CWinningCondition::RankRecord& b)
+{
+    if (a.key1 != b.key1)
+        return a.key1 < b.key1;
+    return a.key2 > b.key2;
+}
+} // namespace
+
+CWinningConditionLowestAvgTime::CWinningConditionLowestAvgTime(QObject* parent)
+    : CWinningCondition(parent)
+{}
+
+void CWinningConditionLowestAvgTime::updateRanking()
+{
+    QVector<RankRecord> records;
+    for (int i = 0; i < memberCount(); ++i) {
+        const CRaceMember* m = member(i);
+        if (!m)
+            continue;
+        const QTime average = m->averageLapTime();
+        RankRecord record;
+        record.index = i;
+        record.key1 = average.msecsSinceStartOfDay();
+        record.key2 = m->numberOfLaps();
+        record.hasData = record.key2 != 0;
+        record.value = average.minute() * 60000 + average.second() * 1000 + average.msec();
+        records.append(record);
+    }
+    applyRanking(records, rankedBefore, standingKind);
+}
+
+void CWinningConditionLowestAvgTime::determineWinner()
+{
+    QTime best(23, 59, 59, 999);
+    int bestLaps = 0;
+    bool any = false;
+    for (int i = 0; i < memberCount(); ++i) {
+        const CRaceMember* m = member(i);
+        if (!m || m->numberOfLaps() == 0)
+            continue;
+        const QTime a = m->averageLapTime();
+        if (!any || a < best) {
+            best = a;
+            bestLaps = m->numberOfLaps();
+        } else if (a == best && m->numberOfLaps() > bestLaps) {
+            bestLaps = m->numberOfLaps();
+        }
+        any = true;
+    }
+    if (!any)
+        return;
+    for (int i = 0; i < memberCount(); ++i) {
+        const CRaceMember* m = member(i);
+        if (m && m->numberOfLaps() == bestLaps && m->averageLapTime() == best) {
+            setMemberStatus(i, 7);
+            setWinner(i);
+        }
+    }
+}
+
+QString CWinningConditionLowestAvgTime::getResultText() const
+{
+    const CRaceMember* m = hasWinner() ? member(winnerIndex()) : nullptr;
+    if (!m)
+        return tr("Kein Sieger");
+    return tr("Die beste Durchschnittszeit hatte %1 mit einer Zeit von %2.")
+        .arg(m->driver().name(), formatTime(m->averageLapTime()));
+}
+
+QString CWinningConditionLowestAvgTime::getDescription() const
+{
+    return QCoreApplication::translate("CWinningCondition", "geringste Durchschnittszeit");
+}
