@@ -1,0 +1,206 @@
+#include "io/CParallelPortIo.h"
+
+#include "io/CInpOutPort.h"
+#include "io/CPortThread.h"
+#include "model/IoConfiguration.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QIODevice>
+
+namespace {
+
+// Lengths of a complete parallel-port block in the current layout and in the old one.
+constexpr int currentLayoutSize = 308;
+constexpr int oldLayoutSize = 296;
+
+bool isCompleteParallelPortConfiguration(const QByteArray& configuration)
+{
+    if (IoConfiguration::typeCode(configuration) != CRacewayIo::ParallelPort)
+        return false;
+    const int needed =
+        CRacewayIo::isCurrentConfigurationFormat(configuration) ? currentLayoutSize : oldLayoutSize;
+    return configuration.size() >= needed;
+}
+
+} // namespace
+
+CParallelPortIo::CParallelPortIo()
+{
+    setType(ParallelPort);
+    createDriverAndThread();
+    setInputPattern(0, defaultOpenState);
+}
+
+CParallelPortIo::CParallelPortIo(int baseAddress, int inputOffset, int outputOffset)
+    : m_baseAddress(baseAddress), m_inputOffset(inputOffset), m_outputOffset(outputOffset)
+{
+    setType(ParallelPort);
+    createDriverAndThread();
+}
+
+CParallelPortIo::CParallelPortIo(const QByteArray& configuration)
+{
+    setType(ParallelPort);
+    createDriverAndThread();
+    setConfiguration(configuration);
+}
+
+CParallelPortIo::~CParallelPortIo()
+{
+    m_thread->stop();
+    m_thread->wait();
+    m_thread.reset();
+    CInpOutPort::release();
+}
+
+void CParallelPortIo::createDriverAndThread()
+{
+    m_driver = CInpOutPort::instance();
+    m_driver->setBaseAddress(m_baseAddress);
+    m_driver->setReadOffset(m_inputOffset);
+    m_driver->setWriteOffset(m_outputOffset);
+    m_thread = std::make_unique<CPortThread>();
+    m_thread->setReceiver(this);
+    passAddressesOn();
+}
+
+void CParallelPortIo::passAddressesOn()
+{
+    m_thread->setBaseAddress(m_baseAddress);
+    m_thread->setReadOffset(m_inputOffset);
+    m_thread->setWriteOffset(m_outputOffset);
+}
+
+void CParallelPortIo::setBaseAddress(int address)
+{
+    m_baseAddress = address;
+    m_driver->setBaseAddress(address);
+}
+
+void CParallelPortIo::setInputOffset(int offset)
+{
+    m_inputOffset = offset;
+    m_driver->setReadOffset(offset);
+}
+
+void CParallelPortIo::setOutputOffset(int offset)
+{
+    m_outputOffset = offset;
+    m_driver->setWriteOffset(offset);
+}
+
+int CParallelPortIo::baseAddress() const
+{
+    return m_baseAddress;
+}
+
+int CParallelPortIo::inputOffset() const
+{
+    return m_inputOffset;
+}
+
+int CParallelPortIo::outputOffset() const
+{
+    return m_outputOffset;
+}
+
+QBitArray CParallelPortIo::activeInputsFor(uint word)
+{
+    return activeInputsForWord(word);
+}
+
+QBitArray CParallelPortIo::getActiveInputs()
+{
+    return activeInputsFor(static_cast<uint>(m_driver->readPort()));
+}
+
+void CParallelPortIo::setOutput(int output, bool on)
+{
+    applyOutputWordRule(output, on);
+    m_driver->writePort(static_cast<int>(outputWord()));
+}
+
+uint CParallelPortIo::learnInput(int input)
+{
+    return setInputPattern(input, static_cast<uint>(m_driver->readPort()));
+}
+
+void CParallelPortIo::start()
+{
+    if (m_thread->isRunning())
+        return;
+    passAddressesOn();
+    m_driver->reportAccessProblems();
+    m_thread->startPolling();
+}
+
+void CParallelPortIo::stop()
+{
+    m_thread->stop();
+}
+
+bool CParallelPortIo::isRunning() const
+{
+    return m_thread->isRunning();
+}
+
+void CParallelPortIo::setConfiguration(const QByteArray& configuration)
+{
+    if (isCompleteParallelPortConfiguration(configuration)) {
+        readConfiguration(configuration);
+    } else {
+        const int storedType = IoConfiguration::typeCode(configuration);
+        qDebug() << "Interface configuration of type" << storedType << "with"
+                 << configuration.size()
+                 << "bytes is no complete parallel-port configuration; the default parallel "
+                    "port at 0x378 is used";
+        readConfiguration(IoConfiguration::defaultParallelPortConfiguration());
+        setType(storedType);
+    }
+    m_driver->setBaseAddress(m_baseAddress);
+    m_driver->setReadOffset(m_inputOffset);
+    m_driver->setWriteOffset(m_outputOffset);
+    passAddressesOn();
+}
+
+void CParallelPortIo::readConfiguration(const QByteArray& configuration)
+{
+    QDataStream stream(configuration);
+    qint32 base = 0;
+    qint32 inputOffset = 0;
+    qint32 outputOffset = 0;
+    if (isCurrentConfigurationFormat(configuration)) {
+        readTypeFromStream(stream);
+        readInputPatterns(stream);
+        readOutputMap(stream);
+        stream >> base >> inputOffset >> outputOffset;
+        readEndMarker(stream);
+    } else {
+        readTypeFromStream(stream);
+        readOldInputPatterns(stream);
+        readOldOutputMap(stream);
+        stream >> base >> inputOffset >> outputOffset;
+        readOldExtraPatterns(stream);
+    }
+    m_baseAddress = base;
+    m_inputOffset = inputOffset;
+    m_outputOffset = outputOffset;
+}
+
+QByteArray CParallelPortIo::getConfiguration() const
+{
+    QByteArray configuration;
+    QDataStream stream(&configuration, QIODevice::WriteOnly);
+    writeTypeToStream(stream);
+    writeInputPatterns(stream);
+    writeOutputMap(stream);
+    stream << qint32(m_baseAddress) << qint32(m_inputOffset) << qint32(m_outputOffset);
+    writeEndMarker(stream);
+    return configuration;
+}
+
+void CParallelPortIo::handleIoEvent(QEvent* event)
+{
+    handleRawWordEvent(event);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "io/CRacewayIo.h"
+
+#include <memory>
+
+class CInpOutPort;
+class CPortThread;
+
+// The interface of a PC parallel port (type code 1): a polling thread reads the input register,
+// the output word goes to the output register. By default the status register (offset 1) of the
+// port at 0x378 is read and its data register (offset 0) written.
+class CParallelPortIo : public CRacewayIo
+{
+    Q_OBJECT
+
+public:
+    static constexpr int defaultBaseAddress = 0x378;
+    static constexpr uint defaultOpenState = 127;
+
+    CParallelPortIo();
+    CParallelPortIo(int baseAddress, int inputOffset, int outputOffset);
+    explicit CParallelPortIo(const QByteArray& configuration);
+    ~CParallelPortIo() override;
+
+    void setBaseAddress(int address);
+    void setInputOffset(int offset);
+    void setOutputOffset(int offset);
+    int baseAddress() const;
+    int inputOffset() const;
+    int outputOffset() const;
+
+    QBitArray activeInputsFor(uint word);
+
+    QBitArray getActiveInputs() override;
+    void setOutput(int output, bool on) override;
+    uint learnInput(int input) override;
+    void start() override;
+    void stop() override;
+    bool isRunning() const override;
+    // A block that is no complete parallel-port configuration (another or unknown type code, or
+    // too short for its layout) is read as the default configuration, so no I/O address 0 is
+    // driven; the stored type code is kept.
+    void setConfiguration(const QByteArray& configuration) override;
+    QByteArray getConfiguration() const override;
+    void handleIoEvent(QEvent* event) override;
+
+private:
+    void createDriverAndThread();
+    void passAddressesOn();
+    void readConfiguration(const QByteArray& configuration);
+
+    CInpOutPort* m_driver = nullptr;
+    int m_baseAddress = defaultBaseAddress;
+    int m_inputOffset = 1;
+    int m_outputOffset = 0;
+    std::unique_ptr<CPortThread> m_thread;
+};
