@@ -1,0 +1,161 @@
+#include "io/CCarreraCu.h"
+
+#include <QDebug>
+#include <QSerialPort>
+#include <QThread>
+
+CCarreraCu* CCarreraCu::s_instance = nullptr;
+int CCarreraCu::s_useCount = 0;
+
+CCarreraCu* CCarreraCu::instance()
+{
+    if (!s_instance)
+        s_instance = new CCarreraCu;
+    ++s_useCount;
+    return s_instance;
+}
+
+void CCarreraCu::release()
+{
+    if (s_useCount <= 0)
+        return;
+    if (--s_useCount == 0) {
+        delete s_instance;
+        s_instance = nullptr;
+    }
+}
+
+CCarreraCu::CCarreraCu() : QObject(nullptr) {}
+
+CCarreraCu::~CCarreraCu()
+{
+    close();
+}
+
+bool CCarreraCu::open(const QString& portName)
+{
+    close();
+    m_port = std::make_unique<QSerialPort>(portName);
+    m_port->setBaudRate(QSerialPort::Baud19200, QSerialPort::AllDirections);
+    m_port->setParity(QSerialPort::NoParity);
+    m_port->setDataBits(QSerialPort::Data8);
+    m_port->setStopBits(QSerialPort::OneStop);
+    m_connected = m_port->open(QIODevice::ReadWrite);
+    if (!m_connected)
+        qDebug() << "Carrera CU port" << portName << "did not open:" << m_port->errorString();
+    m_incoming.clear();
+    m_responses.clear();
+    m_skipToFrameEnd = false;
+    return m_connected;
+}
+
+void CCarreraCu::close()
+{
+    if (m_port) {
+        m_port->close();
+        m_port.reset();
+    }
+    m_connected = false;
+}
+
+bool CCarreraCu::isConnected() const
+{
+    return m_connected;
+}
+
+bool CCarreraCu::readResponse()
+{
+    if (!m_port)
+        return false;
+    bool gotBytes = m_port->bytesAvailable() > 0;
+    if (!gotBytes) {
+        gotBytes = m_port->waitForReadyRead(readTimeoutMs);
+        // A failed port answers at once; keep the pace of a time-out instead of spinning.
+        if (!gotBytes && m_port->error() != QSerialPort::TimeoutError &&
+            m_port->error() != QSerialPort::NoError) {
+            m_port->clearError();
+            QThread::msleep(readTimeoutMs);
+        }
+    }
+    if (gotBytes)
+        m_incoming.append(m_port->readAll());
+
+    const int before = m_responses.size();
+    splitFrames();
+
+    if (!gotBytes && !m_incoming.isEmpty()) {
+        qDebug() << "Carrera CU: dropping incomplete answer" << m_incoming;
+        m_incoming.clear();
+    }
+    return m_responses.size() > before;
+}
+
+void CCarreraCu::splitFrames()
+{
+    int end = 0;
+    while ((end = m_incoming.indexOf(CCarreraCuMessage::frameEnd)) >= 0) {
+        CCarreraCuMessage frame;
+        frame.assign(m_incoming.left(end + 1));
+        m_incoming.remove(0, end + 1);
+        if (m_skipToFrameEnd) {
+            m_skipToFrameEnd = false;
+            continue;
+        }
+        if (frame.isChecksumValid()) {
+            m_lastMessage = frame;
+            m_responses.append(response());
+        }
+    }
+    if (m_incoming.size() > maxFrameBytes) {
+        qDebug() << "Carrera CU: dropping" << m_incoming.size() << "bytes without frame end";
+        m_incoming.clear();
+        m_skipToFrameEnd = true;
+    }
+}
+
+bool CCarreraCu::sendPending()
+{
+    if (!m_port || m_outgoing.data().isEmpty())
+        return false;
+    const qint64 written = m_port->write(m_outgoing.data());
+    if (written < 0)
+        return false;
+    // The port keeps what it accepted and writes it later even when the wait times out, so only
+    // the bytes it refused stay pending.
+    m_outgoing.assign(m_outgoing.data().mid(static_cast<int>(written)));
+    if (!m_port->waitForBytesWritten(writeTimeoutMs))
+        return false;
+    return m_outgoing.data().isEmpty();
+}
+
+QString CCarreraCu::response() const
+{
+    return m_lastMessage.toString(0, m_lastMessage.data().size());
+}
+
+CCarreraCuMessage CCarreraCu::responseMessage() const
+{
+    return m_lastMessage;
+}
+
+QStringList CCarreraCu::takeResponses()
+{
+    QStringList responses;
+    responses.swap(m_responses);
+    return responses;
+}
+
+bool CCarreraCu::isFrameIncomplete() const
+{
+    return !m_incoming.isEmpty();
+}
+
+bool CCarreraCu::hasPendingOutput() const
+{
+    return !m_outgoing.data().isEmpty();
+}
+
+void CCarreraCu::appendCommand(const QString& command)
+{
+    m_outgoing.appendString(command);
+}

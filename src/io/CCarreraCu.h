@@ -1,0 +1,71 @@
+#pragma once
+
+#include "io/CCarreraCuMessage.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QSerialPort;
+
+// The serial link to a Carrera Control Unit: 19200 baud, 8N1, used with blocking waits by the
+// poll thread only. It writes pending command bytes and cuts the received bytes into frames at
+// every "$"; each frame is judged on its own checksum. A reference-counted singleton whose only
+// user is the poll thread.
+class CCarreraCu : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int readTimeoutMs = 100;
+    static constexpr int writeTimeoutMs = 100;
+    // Longest run of bytes without a frame end that is kept; the unit's answers are far shorter.
+    static constexpr int maxFrameBytes = 256;
+
+    static CCarreraCu* instance();
+    static void release();
+
+    ~CCarreraCu() override;
+
+    // Creates the port in the calling thread (the poll thread), so it has no parent.
+    bool open(const QString& portName);
+    void close();
+    bool isConnected() const;
+
+    // Waits up to readTimeoutMs for bytes and splits them into frames. True when at least one
+    // frame with a valid checksum was completed; takeResponses() hands those out in order. A
+    // partial frame whose rest does not come within the time-out is dropped.
+    bool readResponse();
+    // Writes the pending bytes and waits up to writeTimeoutMs. False when nothing was pending, the
+    // wait timed out or the port refused bytes; refused bytes stay pending.
+    bool sendPending();
+
+    // The last valid frame as Latin-1 text, from its first character to the "$".
+    QString response() const;
+    CCarreraCuMessage responseMessage() const;
+    // Valid frames completed since the last call, oldest first.
+    QStringList takeResponses();
+    // Received bytes of a frame whose "$" has not come yet.
+    bool isFrameIncomplete() const;
+    bool hasPendingOutput() const;
+
+    void appendCommand(const QString& command);
+
+private:
+    CCarreraCu();
+    void splitFrames();
+
+    std::unique_ptr<QSerialPort> m_port;
+    CCarreraCuMessage m_lastMessage;
+    bool m_connected = false;
+    CCarreraCuMessage m_outgoing;
+    QByteArray m_incoming;
+    QStringList m_responses;
+    // After an overrun, the bytes up to the next frame end belong to no frame we can trust.
+    bool m_skipToFrameEnd = false;
+
+    static CCarreraCu* s_instance;
+    static int s_useCount;
+};

@@ -1,0 +1,231 @@
+#include "io/CCarreraCuIo.h"
+
+#include "io/CCarreraCuEvent.h"
+#include "io/CCarreraCuMessage.h"
+#include "io/CCarreraCuStatusEvent.h"
+#include "io/CCarreraCuThread.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDebug>
+
+namespace {
+
+// A lap or status record is read up to character 10.
+constexpr int minimumRecordLength = 11;
+
+CCarreraCuMessage messageOf(const QString& text)
+{
+    CCarreraCuMessage message;
+    message.assign(text.toUtf8());
+    return message;
+}
+
+} // namespace
+
+CCarreraCuIo::CCarreraCuIo()
+{
+    setUp();
+}
+
+CCarreraCuIo::CCarreraCuIo(int type)
+{
+    setUp();
+    setType(type);
+}
+
+CCarreraCuIo::CCarreraCuIo(const QByteArray& configuration)
+{
+    setUp();
+    setConfiguration(configuration);
+}
+
+void CCarreraCuIo::setUp()
+{
+    setType(CarreraCu);
+    for (int input = 0; input < inputCount; ++input)
+        setInputPattern(input, 0xFFFFFFFFu);
+    for (int output = 0; output < outputCount; ++output)
+        setOutputMapping(output, 0xFFFFFFFFu, false);
+    m_pendingInputs = QBitArray(inputCount);
+    m_thread = CCarreraCuThread::instance();
+    m_thread->setReceiver(this);
+}
+
+CCarreraCuIo::~CCarreraCuIo()
+{
+    m_thread->removeReceiver(this);
+    CCarreraCuThread::release();
+}
+
+QBitArray CCarreraCuIo::getActiveInputs()
+{
+    m_pendingInputs = QBitArray(inputCount);
+    return m_pendingInputs;
+}
+
+void CCarreraCuIo::setOutput(int, bool) {}
+
+uint CCarreraCuIo::learnInput(int)
+{
+    return 0;
+}
+
+void CCarreraCuIo::start()
+{
+    if (m_thread->isRunning())
+        return;
+    m_thread->startPolling();
+    qDebug() << "Carrera CU thread started";
+}
+
+void CCarreraCuIo::stop()
+{
+    m_thread->stop();
+    qDebug() << "Carrera CU thread stopped";
+}
+
+bool CCarreraCuIo::isRunning() const
+{
+    return m_thread->isRunning();
+}
+
+void CCarreraCuIo::setConfiguration(const QByteArray& configuration)
+{
+    QBuffer buffer;
+    buffer.setData(configuration);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    QString portName;
+    if (isCurrentConfigurationFormat(configuration)) {
+        readTypeFromStream(stream);
+        readInputPatterns(stream);
+        readOutputMap(stream);
+        stream >> portName;
+        readEndMarker(stream);
+    } else {
+        readTypeFromStream(stream);
+        stream >> portName;
+        readOldInputPatterns(stream);
+        readOldOutputMap(stream);
+        readOldExtraPatterns(stream);
+    }
+    m_portName = portName;
+    m_thread->setPortName(m_portName);
+}
+
+QByteArray CCarreraCuIo::getConfiguration() const
+{
+    QByteArray configuration;
+    QBuffer buffer(&configuration);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream stream(&buffer);
+    writeTypeToStream(stream);
+    writeInputPatterns(stream);
+    writeOutputMap(stream);
+    stream << m_portName;
+    writeEndMarker(stream);
+    return configuration;
+}
+
+void CCarreraCuIo::handleIoEvent(QEvent* event)
+{
+    if (event->type() != CCarreraCuEvent::eventType)
+        return;
+    const QString& text = static_cast<const CCarreraCuEvent*>(event)->text;
+    // A valid frame can be shorter than a record; such answers carry nothing to decode.
+    if (text.toUtf8().size() < minimumRecordLength || text.at(0) != QLatin1Char('?'))
+        return;
+    const QChar kind = text.at(1);
+    if (kind >= QLatin1Char('1') && kind <= QLatin1Char('8'))
+        handleLapRecord(text);
+    else if (kind == QLatin1Char(':'))
+        handleStatusRecord(text);
+}
+
+void CCarreraCuIo::handleLapRecord(const QString& text)
+{
+    const quint8 car = nibble(1, text);
+    const quint8 group = nibble(10, text);
+    QBitArray inputs;
+    if (group == 2)
+        inputs = driveThroughBitsGroup2(car);
+    else if (group == 3)
+        inputs = driveThroughBitsGroup3(car);
+    else
+        inputs = driveThroughBits(car);
+    postDriveThroughEvent(inputs, static_cast<int>(timerValue(2, text)));
+}
+
+void CCarreraCuIo::handleStatusRecord(const QString& text)
+{
+    QObject* target = receiver();
+    if (!target)
+        return;
+    auto* status = new CCarreraCuStatusEvent;
+    for (int car = 0; car < CCarreraCuStatusEvent::carCount; ++car)
+        status->fuel[car] = nibble(2 + car, text);
+    status->startLight = nibble(10, text);
+    QCoreApplication::postEvent(target, status);
+}
+
+void CCarreraCuIo::setPortName(const QString& portName)
+{
+    m_portName = portName;
+}
+
+QString CCarreraCuIo::portName() const
+{
+    return m_portName;
+}
+
+void CCarreraCuIo::sendPauseCommand()
+{
+    if (m_thread->isRunning())
+        m_thread->queuePauseCommand();
+}
+
+void CCarreraCuIo::sendResumeCommand()
+{
+    if (m_thread->isRunning())
+        m_thread->queueResumeCommand();
+}
+
+quint8 CCarreraCuIo::nibble(int index, const QString& text) const
+{
+    return static_cast<quint8>(text.toUtf8().at(index)) & m_nibbleMask;
+}
+
+quint8 CCarreraCuIo::byteAt(int index, const QString& text) const
+{
+    return messageOf(text).byteAt(index);
+}
+
+quint32 CCarreraCuIo::timerValue(int index, const QString& text) const
+{
+    return messageOf(text).uint32At(index);
+}
+
+QBitArray CCarreraCuIo::bitsForInput(quint8 car, int offset)
+{
+    m_pendingInputs = QBitArray(inputCount);
+    if (car >= 1 && car <= 8)
+        m_pendingInputs.setBit(car + offset);
+    return m_pendingInputs;
+}
+
+QBitArray CCarreraCuIo::driveThroughBits(quint8 car)
+{
+    return bitsForInput(car, 0);
+}
+
+QBitArray CCarreraCuIo::driveThroughBitsGroup2(quint8 car)
+{
+    return bitsForInput(car, 25);
+}
+
+QBitArray CCarreraCuIo::driveThroughBitsGroup3(quint8 car)
+{
+    return bitsForInput(car, 33);
+}

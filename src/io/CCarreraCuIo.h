@@ -1,0 +1,59 @@
+#pragma once
+
+#include "io/CRacewayIo.h"
+
+#include <QString>
+
+class CCarreraCuThread;
+
+// The raceway interface of a Carrera Control Unit (type 5). The shared poll thread posts the
+// unit's answers; a lap record becomes a CDriveThroughEvent with the lap, sector-2 or sector-3
+// sensor of the car's track, stamped with the unit's timer, and a status record becomes a
+// CCarreraCuStatusEvent. It has no outputs and learns no inputs.
+class CCarreraCuIo : public CRacewayIo
+{
+    Q_OBJECT
+
+public:
+    CCarreraCuIo();
+    explicit CCarreraCuIo(int type);
+    explicit CCarreraCuIo(const QByteArray& configuration);
+    ~CCarreraCuIo() override;
+
+    QBitArray getActiveInputs() override;
+    void setOutput(int output, bool on) override;
+    uint learnInput(int input) override;
+    void start() override;
+    void stop() override;
+    bool isRunning() const override;
+    void setConfiguration(const QByteArray& configuration) override;
+    QByteArray getConfiguration() const override;
+    void handleIoEvent(QEvent* event) override;
+    bool reportsCrossings() const override { return true; }
+
+    // Kept here and in the configuration; the thread learns it from setConfiguration only.
+    void setPortName(const QString& portName);
+    QString portName() const;
+
+    // Key commands to the unit while the thread runs; dropped otherwise.
+    void sendPauseCommand();
+    void sendResumeCommand();
+
+    quint8 nibble(int index, const QString& text) const;
+    quint8 byteAt(int index, const QString& text) const;
+    quint32 timerValue(int index, const QString& text) const;
+    QBitArray driveThroughBits(quint8 car);
+    QBitArray driveThroughBitsGroup2(quint8 car);
+    QBitArray driveThroughBitsGroup3(quint8 car);
+
+private:
+    void setUp();
+    QBitArray bitsForInput(quint8 car, int offset);
+    void handleLapRecord(const QString& text);
+    void handleStatusRecord(const QString& text);
+
+    quint8 m_nibbleMask = 15;
+    CCarreraCuThread* m_thread = nullptr;
+    QString m_portName;
+    QBitArray m_pendingInputs;
+};

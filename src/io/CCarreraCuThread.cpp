@@ -1,0 +1,181 @@
+#include "io/CCarreraCuThread.h"
+
+#include "io/CCarreraCu.h"
+#include "io/CCarreraCuEvent.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+
+CCarreraCuThread* CCarreraCuThread::s_instance = nullptr;
+int CCarreraCuThread::s_useCount = 0;
+
+namespace {
+const QChar commandStart(0x22);
+}
+
+CCarreraCuThread* CCarreraCuThread::instance()
+{
+    if (!s_instance)
+        s_instance = new CCarreraCuThread;
+    ++s_useCount;
+    return s_instance;
+}
+
+void CCarreraCuThread::release()
+{
+    if (s_useCount <= 0)
+        return;
+    if (--s_useCount == 0) {
+        s_instance->stop();
+        s_instance->wait();
+        delete s_instance;
+        s_instance = nullptr;
+    }
+}
+
+CCarreraCuThread::CCarreraCuThread() : QThread(nullptr), m_link(CCarreraCu::instance()) {}
+
+CCarreraCuThread::~CCarreraCuThread()
+{
+    CCarreraCu::release();
+}
+
+void CCarreraCuThread::setReceiver(QObject* receiver)
+{
+    QMutexLocker locker(&m_receiverMutex);
+    m_receivers.removeAll(receiver);
+    m_receivers.removeAll(nullptr);
+    if (receiver)
+        m_receivers.append(receiver);
+}
+
+void CCarreraCuThread::removeReceiver(QObject* receiver)
+{
+    QMutexLocker locker(&m_receiverMutex);
+    m_receivers.removeAll(receiver);
+    m_receivers.removeAll(nullptr);
+}
+
+QObject* CCarreraCuThread::receiver() const
+{
+    QMutexLocker locker(&m_receiverMutex);
+    for (int i = m_receivers.size() - 1; i >= 0; --i) {
+        if (m_receivers.at(i))
+            return m_receivers.at(i).data();
+    }
+    return nullptr;
+}
+
+void CCarreraCuThread::setPortName(const QString& portName)
+{
+    QMutexLocker locker(&m_queueMutex);
+    m_portName = portName;
+}
+
+QString CCarreraCuThread::portName() const
+{
+    QMutexLocker locker(&m_queueMutex);
+    return m_portName;
+}
+
+void CCarreraCuThread::startPolling()
+{
+    if (isRunning())
+        return;
+    m_stopRequested = false;
+    start(QThread::InheritPriority);
+}
+
+void CCarreraCuThread::stop()
+{
+    m_stopRequested = true;
+    m_running = false;
+}
+
+QString CCarreraCuThread::pollCommand()
+{
+    return QString(commandStart) + QLatin1Char('?');
+}
+
+void CCarreraCuThread::queueCommand(const QString& text)
+{
+    QMutexLocker locker(&m_queueMutex);
+    m_commandQueue.append(text);
+}
+
+void CCarreraCuThread::queuePauseCommand()
+{
+    queueCommand(QStringLiteral("T22$"));
+}
+
+void CCarreraCuThread::queueResumeCommand()
+{
+    queueCommand(QStringLiteral("T11$"));
+}
+
+void CCarreraCuThread::queueColonCommand(bool on)
+{
+    queueCommand(on ? QStringLiteral(":3F9$") : QStringLiteral(":000$"));
+}
+
+void CCarreraCuThread::queueCommandEquals101()
+{
+    queueCommand(QStringLiteral("=101$"));
+}
+
+void CCarreraCuThread::queueCommandZero()
+{
+    queueCommand(QStringLiteral("0"));
+}
+
+void CCarreraCuThread::postResponse(const QString& text)
+{
+    // Posting under the lock: a receiver that removes itself in its destructor gets nothing after
+    // removeReceiver() has returned.
+    QMutexLocker locker(&m_receiverMutex);
+    for (int i = m_receivers.size() - 1; i >= 0; --i) {
+        if (QObject* target = m_receivers.at(i).data()) {
+            auto* event = new CCarreraCuEvent;
+            event->text = text;
+            QCoreApplication::postEvent(target, event);
+            return;
+        }
+    }
+}
+
+void CCarreraCuThread::run()
+{
+    const QString portName = this->portName();
+    if (portName.isEmpty())
+        return;
+    QString lastPosted;
+    m_running = m_link->open(portName) && !m_stopRequested;
+    m_link->appendCommand(pollCommand());
+
+    while (m_running && !m_stopRequested) {
+        if (m_link->readResponse()) {
+            const QStringList responses = m_link->takeResponses();
+            for (const QString& text : responses) {
+                if (text != lastPosted) {
+                    postResponse(text);
+                    lastPosted = text;
+                }
+            }
+        } else if (m_link->isFrameIncomplete()) {
+            // The rest of an answer is on its way; a poll now would cut into it.
+        } else if (!m_link->sendPending()) {
+            QMutexLocker locker(&m_queueMutex);
+            // Bytes that the port refused are retried before anything new is added.
+            if (!m_link->hasPendingOutput()) {
+                if (m_commandQueue.isEmpty())
+                    m_link->appendCommand(pollCommand());
+                else
+                    m_link->appendCommand(QString(commandStart) + m_commandQueue.takeFirst());
+            }
+            m_link->sendPending();
+        }
+        QThread::usleep(1);
+    }
+    m_running = false;
+    m_link->close();
+}

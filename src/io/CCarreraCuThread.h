@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QMutex>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+
+class CCarreraCu;
+
+// Polls the Control Unit without pause in a thread of its own, sends queued commands in between
+// and posts every new answer as a CCarreraCuEvent to its receiver. A reference-counted singleton
+// shared by all Control Unit interface objects; it holds the only reference to the link.
+class CCarreraCuThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    static CCarreraCuThread* instance();
+    // The last release stops the loop and waits for it before the object is deleted.
+    static void release();
+
+    // The receiver set last gets the answers. A receiver that removes itself (or is deleted)
+    // hands them back to the one set before it that still exists.
+    void setReceiver(QObject* receiver);
+    void removeReceiver(QObject* receiver);
+    QObject* receiver() const;
+
+    // Takes effect at the next start; safe while the loop runs.
+    void setPortName(const QString& portName);
+    QString portName() const;
+
+    // Starts the loop unless it runs; use this instead of QThread::start.
+    void startPolling();
+    // Asks the loop to end after its current pass and returns at once.
+    void stop();
+
+    void queuePauseCommand();
+    void queueResumeCommand();
+    void queueColonCommand(bool on);
+    void queueCommandEquals101();
+    void queueCommandZero();
+
+    static QString pollCommand();
+
+protected:
+    void run() override;
+
+private:
+    CCarreraCuThread();
+    ~CCarreraCuThread() override;
+
+    void queueCommand(const QString& text);
+    void postResponse(const QString& text);
+
+    mutable QMutex m_receiverMutex; // guards m_receivers; the loop posts while holding it
+    QList<QPointer<QObject>> m_receivers;
+    std::atomic<bool> m_running{false};
+    std::atomic<bool> m_stopRequested{false};
+    CCarreraCu* m_link = nullptr;
+    QString m_portName;
+    QStringList m_commandQueue;
+    mutable QMutex m_queueMutex; // guards m_commandQueue and m_portName
+
+    static CCarreraCuThread* s_instance;
+    static int s_useCount;
+};

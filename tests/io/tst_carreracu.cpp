@@ -1,0 +1,388 @@
+#include "CarreraCuEmulator.h"
+#include "EventRecorder.h"
+#include "PtyDevice.h"
+
+#include "io/CCarreraCuEvent.h"
+#include "io/CCarreraCuIo.h"
+#include "io/CCarreraCuMessage.h"
+#include "io/CCarreraCuThread.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray exampleRecord("?3000010321:$"); // car 3, timer 291, group 1
+
+QByteArray configurationFor(const QString& portName)
+{
+    CCarreraCuIo io;
+    io.setPortName(portName);
+    return io.getConfiguration();
+}
+
+void deliver(CCarreraCuIo& io, const QByteArray& text)
+{
+    CCarreraCuEvent event;
+    event.text = QString::fromLatin1(text);
+    QCoreApplication::sendEvent(&io, &event);
+}
+
+} // namespace
+
+class TestCarreraCu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void checksum_data();
+    void checksum();
+    void numberCoding();
+
+    void decoding_data();
+    void decoding();
+    void statusRecord();
+    void activeInputsAreAlwaysClear();
+    void outputsAndLearningChangeNothing();
+
+    void configurationRoundTrip();
+    void oldConfigurationLayout();
+
+    void answersThroughTheLink_data();
+    void answersThroughTheLink();
+    void statusThroughTheLink();
+    void pollsKeepTheirPaceWithoutAnswers();
+    void pauseAndResumeCommands();
+    void receiverHandedBackWhenDeleted();
+    void noPortNameEndsAtOnce();
+    void missingPortEndsAtOnce();
+
+private:
+    // The device and the interface polling it; the interface goes first on cleanup.
+    void startLink();
+
+    std::unique_ptr<PtyDevice> m_pty;
+    std::unique_ptr<CarreraCuEmulator> m_emulator;
+    std::unique_ptr<CCarreraCuIo> m_io;
+    EventRecorder m_recorder;
+};
+
+void TestCarreraCu::cleanup()
+{
+    m_io.reset();
+    m_emulator.reset();
+    m_pty.reset();
+    m_recorder.inputs.clear();
+    m_recorder.stamps.clear();
+    m_recorder.statuses.clear();
+}
+
+void TestCarreraCu::startLink()
+{
+    m_pty = std::make_unique<PtyDevice>();
+    QVERIFY(m_pty->isOpen());
+    m_emulator = std::make_unique<CarreraCuEmulator>(*m_pty);
+    m_io = std::make_unique<CCarreraCuIo>(configurationFor(m_pty->slavePath()));
+    m_io->setReceiver(&m_recorder);
+    m_io->start();
+    QVERIFY(m_io->isRunning());
+}
+
+void TestCarreraCu::checksum_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("lap record") << exampleRecord << true;
+    QTest::newRow("checksum changed") << QByteArray("?3000010321;$") << false;
+    QTest::newRow("group 2 with its checksum") << QByteArray("?3000010322;$") << true;
+    QTest::newRow("empty payload") << QByteArray("?0$") << true;
+    QTest::newRow("two bytes") << QByteArray("0$") << true;
+    QTest::newRow("one byte") << QByteArray("$") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestCarreraCu::checksum()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(bool, valid);
+    CCarreraCuMessage message;
+    message.assign(frame);
+    QCOMPARE(message.isChecksumValid(), valid);
+}
+
+void TestCarreraCu::numberCoding()
+{
+    CCarreraCuMessage message;
+    message.appendUInt32(291);
+    QCOMPARE(message.data(), QByteArray("00001032"));
+    QCOMPARE(message.uint32At(0), 291u);
+
+    message.assign("0123456789:;<=>?");
+    QCOMPARE(message.nibble(15), quint8(15));
+    QCOMPARE(message.byteAt(1), quint8(0x21));
+    QCOMPARE(message.uint32At(8), 0x98BADCFEu);
+}
+
+void TestCarreraCu::decoding_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("stamp");
+    QTest::newRow("car 3 lap") << exampleRecord << 3 << 291;
+    QTest::newRow("car 1 lap") << CarreraCuEmulator::lapRecord(1, 5, 1) << 1 << 5;
+    QTest::newRow("car 8 lap") << CarreraCuEmulator::lapRecord(8, 70000, 1) << 8 << 70000;
+    QTest::newRow("car 3 sector 2") << QByteArray("?3000010322;$") << 28 << 291;
+    QTest::newRow("car 8 sector 2") << CarreraCuEmulator::lapRecord(8, 1, 2) << 33 << 1;
+    QTest::newRow("car 1 sector 3") << CarreraCuEmulator::lapRecord(1, 1, 3) << 34 << 1;
+    QTest::newRow("car 8 sector 3") << CarreraCuEmulator::lapRecord(8, 1, 3) << 41 << 1;
+    QTest::newRow("group 4 is the lap sensor") << CarreraCuEmulator::lapRecord(2, 9, 4) << 2 << 9;
+    QTest::newRow("group 0 is the lap sensor") << CarreraCuEmulator::lapRecord(2, 9, 0) << 2 << 9;
+    QTest::newRow("car 9") << CarreraCuEmulator::lapRecord(9, 1, 1) << -1 << 0;
+    QTest::newRow("car 0") << CarreraCuEmulator::lapRecord(0, 1, 1) << -1 << 0;
+    QTest::newRow("short frame") << CarreraCuEmulator::frame("?3") << -1 << 0;
+    QTest::newRow("no poll character") << QByteArray("!3000010321:$") << -1 << 0;
+}
+
+void TestCarreraCu::decoding()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, input);
+    QFETCH(int, stamp);
+    CCarreraCuIo io;
+    io.setReceiver(&m_recorder);
+    deliver(io, text);
+    QCoreApplication::processEvents();
+    if (input < 0) {
+        QVERIFY(m_recorder.inputs.isEmpty());
+        return;
+    }
+    QCOMPARE(m_recorder.inputs.size(), 1);
+    QCOMPARE(m_recorder.inputs.first().size(), 50);
+    QCOMPARE(m_recorder.activeInputs(0), QList<int>{input});
+    QCOMPARE(m_recorder.stamps.first(), stamp);
+}
+
+void TestCarreraCu::statusRecord()
+{
+    CCarreraCuIo io;
+    io.setReceiver(&m_recorder);
+    deliver(io, CarreraCuEmulator::statusRecord({15, 10, 0, 5, 7, 1}, 3));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_recorder.statuses.size(), 1);
+    const std::array<int, 6> fuel{15, 10, 0, 5, 7, 1};
+    QCOMPARE(m_recorder.statuses.first().fuel, fuel);
+    QCOMPARE(m_recorder.statuses.first().startLight, 3);
+    QVERIFY(m_recorder.inputs.isEmpty());
+}
+
+void TestCarreraCu::activeInputsAreAlwaysClear()
+{
+    CCarreraCuIo io;
+    deliver(io, exampleRecord);
+    const QBitArray active = io.getActiveInputs();
+    QCOMPARE(active.size(), 50);
+    QCOMPARE(active.count(true), 0);
+    QCOMPARE(io.driveThroughBits(9).count(true), 0);
+    QVERIFY(io.driveThroughBitsGroup3(8).testBit(41));
+}
+
+void TestCarreraCu::outputsAndLearningChangeNothing()
+{
+    CCarreraCuIo io;
+    const QByteArray before = io.getConfiguration();
+    io.setOutput(1, true);
+    QCOMPARE(io.learnInput(3), 0u);
+    QCOMPARE(io.getConfiguration(), before);
+    QCOMPARE(io.ioType(), 5);
+    QCOMPARE(io.inputPattern(0), 0xFFFFFFFFu);
+    QCOMPARE(io.outputWord(), 0xFFFFFFFFu);
+    QCOMPARE(io.outputMask(16), 0xFFFFFFFFu);
+    QVERIFY(io.reportsCrossings());
+}
+
+void TestCarreraCu::configurationRoundTrip()
+{
+    CCarreraCuIo first;
+    first.setPortName(QStringLiteral("/dev/ttyUSB3"));
+    first.setInputPattern(4, 0x1234);
+    first.setOutputMapping(2, 0x10, true);
+    // The thread learns a port name only from a configuration.
+    QVERIFY(CCarreraCuThread::instance()->portName() != QStringLiteral("/dev/ttyUSB3"));
+    CCarreraCuThread::release();
+
+    const QByteArray configuration = first.getConfiguration();
+    CCarreraCuIo second(configuration);
+    QCOMPARE(second.ioType(), 5);
+    QCOMPARE(second.portName(), QStringLiteral("/dev/ttyUSB3"));
+    QCOMPARE(second.inputPattern(4), 0x1234u);
+    QCOMPARE(second.outputMask(2), 0x10u);
+    QVERIFY(second.outputInverted(2));
+    QCOMPARE(second.getConfiguration(), configuration);
+    CCarreraCuThread* thread = CCarreraCuThread::instance();
+    QCOMPARE(thread->portName(), QStringLiteral("/dev/ttyUSB3"));
+    CCarreraCuThread::release();
+}
+
+void TestCarreraCu::oldConfigurationLayout()
+{
+    QByteArray old;
+    {
+        QDataStream stream(&old, QIODevice::WriteOnly);
+        stream << qint32(5) << QStringLiteral("COM4") << qint32(127) << qint32(9);
+        for (int i = 1; i <= 8; ++i)
+            stream << qint32(i);
+    }
+    CCarreraCuIo io(old);
+    QCOMPARE(io.ioType(), 5);
+    QCOMPARE(io.portName(), QStringLiteral("COM4"));
+    QCOMPARE(io.inputPattern(0), 127u);
+    QCOMPARE(io.inputPattern(9), 9u);
+    QCOMPARE(io.inputPattern(8), 8u);
+}
+
+void TestCarreraCu::answersThroughTheLink_data()
+{
+    // Each answer is one element; "|" splits it into writes gapMs apart.
+    QTest::addColumn<QByteArrayList>("answers");
+    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<QList<int>>("inputs");
+    QTest::addColumn<QList<int>>("stamps");
+    // An overrun gives up the frame, so polling goes on while the rest of the garbage comes.
+    QTest::addColumn<bool>("pollsWaitForFrames");
+
+    const QByteArray car1 = CarreraCuEmulator::lapRecord(1, 100, 1);
+    const QByteArray car2 = CarreraCuEmulator::lapRecord(2, 200, 1);
+    QTest::newRow("whole record") << QByteArrayList{exampleRecord} << 0 << QList<int>{3}
+                                  << QList<int>{291} << true;
+    QTest::newRow("split into two writes")
+        << QByteArrayList{exampleRecord.left(5) + '|' + exampleRecord.mid(5)} << 40 << QList<int>{3}
+        << QList<int>{291} << true;
+    QTest::newRow("split into four writes") << QByteArrayList{QByteArray("?3|0000|10321|:$")} << 20
+                                            << QList<int>{3} << QList<int>{291} << true;
+    QTest::newRow("two records in one write")
+        << QByteArrayList{car1 + car2} << 0 << QList<int>{1, 2} << QList<int>{100, 200} << true;
+    QTest::newRow("second record split off")
+        << QByteArrayList{car1 + car2.left(4) + '|' + car2.mid(4)} << 30 << QList<int>{1, 2}
+        << QList<int>{100, 200} << true;
+    QTest::newRow("bad checksum dropped") << QByteArrayList{QByteArray("?3000010321;$"), car1} << 0
+                                          << QList<int>{1} << QList<int>{100} << true;
+    QTest::newRow("bad record beside a good one")
+        << QByteArrayList{QByteArray("?3000010321;$") + car2} << 0 << QList<int>{2}
+        << QList<int>{200} << true;
+    QTest::newRow("sector groups 2 and 3") << QByteArrayList{CarreraCuEmulator::lapRecord(4, 10, 2),
+                                                             CarreraCuEmulator::lapRecord(4, 20, 3)}
+                                           << 0 << QList<int>{29, 37} << QList<int>{10, 20} << true;
+    QTest::newRow("repeated identical answer")
+        << QByteArrayList{car1, car1, car2, car1} << 0 << QList<int>{1, 2, 1}
+        << QList<int>{100, 200, 100} << true;
+    QTest::newRow("garbage without frame end")
+        << QByteArrayList{QByteArray(300, 'x') + '|' + QByteArray("xx$") + car2} << 20
+        << QList<int>{2} << QList<int>{200} << false;
+    QTest::newRow("unfinished answer dropped")
+        << QByteArrayList{car1.left(6), car2} << 0 << QList<int>{2} << QList<int>{200} << true;
+}
+
+void TestCarreraCu::answersThroughTheLink()
+{
+    QFETCH(QByteArrayList, answers);
+    QFETCH(int, gapMs);
+    QFETCH(QList<int>, inputs);
+    QFETCH(QList<int>, stamps);
+    QFETCH(bool, pollsWaitForFrames);
+
+    startLink();
+    for (const QByteArray& answer : answers)
+        m_emulator->queueAnswer({answer.split('|'), gapMs});
+    // A last record tells that everything before it has been handled.
+    const QByteArray sentinel = CarreraCuEmulator::lapRecord(8, 999999, 1);
+    m_emulator->queueAnswer(sentinel);
+
+    QTRY_VERIFY(!m_recorder.stamps.isEmpty() && m_recorder.stamps.last() == 999999);
+    inputs.append(8);
+    stamps.append(999999);
+    QCOMPARE(m_recorder.firstInputs(), inputs);
+    QCOMPARE(m_recorder.stamps, stamps);
+    if (pollsWaitForFrames)
+        QCOMPARE(m_emulator->pollsDuringAnswer(), 0);
+}
+
+void TestCarreraCu::statusThroughTheLink()
+{
+    startLink();
+    m_emulator->queueAnswer(CarreraCuEmulator::statusRecord({1, 2, 3, 4, 5, 15}, 2));
+    QTRY_COMPARE(m_recorder.statuses.size(), 1);
+    const std::array<int, 6> fuel{1, 2, 3, 4, 5, 15};
+    QCOMPARE(m_recorder.statuses.first().fuel, fuel);
+    QCOMPARE(m_recorder.statuses.first().startLight, 2);
+}
+
+void TestCarreraCu::pollsKeepTheirPaceWithoutAnswers()
+{
+    startLink();
+    QElapsedTimer timer;
+    timer.start();
+    QTRY_VERIFY(m_emulator->pollCount() >= 4);
+    // Each unanswered poll waits out the read time-out before the next one.
+    QVERIFY2(timer.elapsed() >= 250, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(m_recorder.inputs.isEmpty());
+    QVERIFY(m_io->isRunning());
+}
+
+void TestCarreraCu::pauseAndResumeCommands()
+{
+    m_pty = std::make_unique<PtyDevice>();
+    m_emulator = std::make_unique<CarreraCuEmulator>(*m_pty);
+    m_io = std::make_unique<CCarreraCuIo>(configurationFor(m_pty->slavePath()));
+    m_io->sendPauseCommand(); // not running: dropped
+    m_io->start();
+    QTRY_VERIFY(m_emulator->pollCount() >= 1);
+    m_io->sendPauseCommand();
+    m_io->sendResumeCommand();
+    const QByteArrayList expected{QByteArray("\x22T22$"), QByteArray("\x22T11$")};
+    QTRY_COMPARE(m_emulator->commands(), expected);
+    // Polls go on once the queue is empty.
+    const int polls = m_emulator->pollCount();
+    QTRY_VERIFY(m_emulator->pollCount() > polls);
+}
+
+void TestCarreraCu::receiverHandedBackWhenDeleted()
+{
+    startLink();
+    EventRecorder wizardRecorder;
+    auto wizardIo = std::make_unique<CCarreraCuIo>();
+    wizardIo->setReceiver(&wizardRecorder);
+
+    m_emulator->queueAnswer(CarreraCuEmulator::lapRecord(1, 10, 1));
+    QTRY_COMPARE(wizardRecorder.inputs.size(), 1);
+    QVERIFY(m_recorder.inputs.isEmpty());
+
+    wizardIo.reset();
+    m_emulator->queueAnswer(CarreraCuEmulator::lapRecord(2, 20, 1));
+    QTRY_COMPARE(m_recorder.inputs.size(), 1);
+    QCOMPARE(m_recorder.firstInputs(), QList<int>{2});
+    QVERIFY(m_io->isRunning());
+}
+
+void TestCarreraCu::noPortNameEndsAtOnce()
+{
+    CCarreraCuIo io(configurationFor(QString()));
+    io.start();
+    QTRY_VERIFY(!io.isRunning());
+}
+
+void TestCarreraCu::missingPortEndsAtOnce()
+{
+    CCarreraCuIo io(configurationFor(QStringLiteral("/dev/kurvomat-no-such-port")));
+    io.start();
+    QTRY_VERIFY(!io.isRunning());
+    QCOMPARE(io.getActiveInputs().count(true), 0);
+}
+
+QTEST_GUILESS_MAIN(TestCarreraCu)
+#include "tst_carreracu.moc"
