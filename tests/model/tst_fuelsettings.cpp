@@ -241,6 +241,12 @@ private slots:
         const CFuelSettings s = sampleSettings();
         QCOMPARE(sampleBytes.size(), 64);
         QCOMPARE(streamed(s).toHex(), sampleBytes.toHex());
+        // The display link runs its streams at version 16; the bytes must not change.
+        QByteArray linkBytes;
+        QDataStream link(&linkBytes, QIODevice::WriteOnly);
+        link.setVersion(16);
+        link << s;
+        QCOMPARE(linkBytes.toHex(), sampleBytes.toHex());
 
         QDataStream::Status status = QDataStream::Ok;
         QVERIFY(unstreamed(sampleBytes, &status) == s);

@@ -514,6 +514,11 @@ private slots:
         QCOMPARE(sampleTail.size(), 31);
         expected += sampleTail;
         QCOMPARE(streamed(s).toHex(), expected.toHex());
+        QByteArray linkBytes;
+        QDataStream link(&linkBytes, QIODevice::WriteOnly);
+        link.setVersion(16);
+        link << s;
+        QCOMPARE(linkBytes.toHex(), expected.toHex());
     }
 
     void dataStreamRoundTrip()
