@@ -1,0 +1,63 @@
+#pragma once
+
+#include "model/CCar.h"
+
+#include <QModelIndex>
+#include <QModelIndexList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class CDatabase;
+class QSqlQueryModel;
+class QSqlRecord;
+
+// Access to the table of cars. Rows are positions among all cars (guest cars included) in
+// ascending order of name; cars of equal name follow their ids, so every model and lookup of
+// the list agrees on the row of each car.
+class CCarList : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CCarList(QObject* parent = nullptr);
+    ~CCarList() override;
+
+    // False when the insert failed.
+    bool addCar(const CCar& car);
+    CCar car(int row);
+    CCar car(QModelIndex index) { return car(index.row()); }
+    bool updateCar(QModelIndex index, const CCar& car);
+    bool updateDistanceDriven(const CCar& car);
+    static int count();
+    void ensureDefaultCar();
+    bool removeCar(QModelIndex index);
+    bool removeCars(QModelIndexList indexes);
+    void deleteAll();
+
+    QSqlQueryModel* nonGuestCarNameModel();
+    QSqlQueryModel* carNameModel();
+    QSqlQueryModel* carTableModel(bool withGuestCars);
+    QSqlQueryModel* fullTableModel();
+    QSqlQueryModel* queryModel() { return m_queryModel.get(); }
+
+    static int rowOfCar(const CCar& car);
+    static int rowOfCarName(const QString& name);
+
+    // Number of cars added, or -1 when the file cannot be read or has no known header line.
+    int importCsv(const QString& fileName);
+    // True when the file was written completely.
+    bool exportCsv(const QString& fileName);
+
+    // The car of a result row holding the columns of the table.
+    static CCar carFromRecord(const QSqlRecord& record);
+    // The stored car with that id; a car with id 0 when there is none.
+    static CCar carWithId(int id);
+
+private:
+    static int idOfRow(int row);
+
+    CDatabase* m_database;
+    std::unique_ptr<QSqlQueryModel> m_queryModel;
+};

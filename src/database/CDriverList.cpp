@@ -1,0 +1,206 @@
+#include "database/CDriverList.h"
+
+#include "database/CCsvWriter.h"
+#include "database/CDatabase.h"
+#include "database/SqlRows.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTextStream>
+
+namespace {
+
+const char* const nameOrder = " ORDER BY name ASC, id ASC";
+
+CDriver emptyDriver()
+{
+    CDriver driver;
+    driver.setName(QString());
+    driver.setId(0);
+    return driver;
+}
+
+} // namespace
+
+CDriverList::CDriverList(QObject* parent)
+    : QObject(parent), m_database(CDatabase::instance()),
+      m_nameModel(std::make_unique<QSqlQueryModel>())
+{
+    ensureDefaultDriver();
+}
+
+CDriverList::~CDriverList()
+{
+    m_nameModel.reset();
+    CDatabase::release();
+}
+
+bool CDriverList::addDriver(const CDriver& driver)
+{
+    return SqlRows::run(QStringLiteral("INSERT INTO driver (name) VALUES (?)"), {driver.name()});
+}
+
+int CDriverList::idOfRow(int row)
+{
+    if (row < 0)
+        return 0;
+    return SqlRows::firstValue(QStringLiteral("SELECT id FROM driver%1 LIMIT 1 OFFSET ?")
+                                   .arg(QLatin1String(nameOrder)),
+                               {row})
+        .toInt();
+}
+
+bool CDriverList::updateDriver(QModelIndex index, const CDriver& driver)
+{
+    const int id = idOfRow(index.row());
+    if (id == 0)
+        return false;
+    return SqlRows::run(QStringLiteral("UPDATE driver SET name = ? WHERE id = ?"),
+                        {driver.name(), id});
+}
+
+bool CDriverList::removeDriver(QModelIndex index)
+{
+    return removeDrivers(QModelIndexList() << index);
+}
+
+bool CDriverList::removeDrivers(const QModelIndexList& indexes)
+{
+    // Rows refer to the list as it was when the call began.
+    const QVariantList ids =
+        SqlRows::column(QStringLiteral("SELECT id FROM driver%1").arg(QLatin1String(nameOrder)));
+    QSqlDatabase db = SqlRows::connection();
+    bool ok = db.transaction();
+    for (const QModelIndex& index : indexes) {
+        const int row = index.row();
+        if (ok && row >= 0 && row < ids.size())
+            ok = SqlRows::run(QStringLiteral("DELETE FROM driver WHERE id = ?"), {ids.at(row)});
+    }
+    if (ok)
+        return db.commit();
+    db.rollback();
+    return false;
+}
+
+CDriver CDriverList::driver(int row)
+{
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (row >= 0 &&
+        SqlRows::run(query,
+                     QStringLiteral("SELECT id, name FROM driver%1 LIMIT 1 OFFSET ?")
+                         .arg(QLatin1String(nameOrder)),
+                     {row}) &&
+        query.next()) {
+        CDriver driver;
+        driver.setId(query.value(0).toInt());
+        driver.setName(query.value(1).toString());
+        return driver;
+    }
+    return emptyDriver();
+}
+
+CDriver CDriverList::driverWithId(int id)
+{
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (SqlRows::run(query, QStringLiteral("SELECT id, name FROM driver WHERE id = ?"), {id}) &&
+        query.next()) {
+        CDriver driver;
+        driver.setId(query.value(0).toInt());
+        driver.setName(query.value(1).toString());
+        return driver;
+    }
+    return emptyDriver();
+}
+
+int CDriverList::count()
+{
+    return SqlRows::firstValue(QStringLiteral("SELECT COUNT(*) FROM driver")).toInt();
+}
+
+void CDriverList::ensureDefaultDriver()
+{
+    if (count() == 0 && SqlRows::connection().isOpen())
+        addDriver(CDriver());
+}
+
+void CDriverList::deleteAll()
+{
+    SqlRows::run(QStringLiteral("DELETE FROM driver"));
+    ensureDefaultDriver();
+}
+
+QSqlQueryModel* CDriverList::driverNameModel()
+{
+    SqlRows::setQuery(m_nameModel.get(),
+                      QStringLiteral("SELECT name FROM driver%1").arg(QLatin1String(nameOrder)));
+    m_nameModel->setHeaderData(0, Qt::Horizontal, tr("Name"));
+    return m_nameModel.get();
+}
+
+int CDriverList::rowOfDriver(const CDriver& driver)
+{
+    const QVariantList ids =
+        SqlRows::column(QStringLiteral("SELECT id FROM driver%1").arg(QLatin1String(nameOrder)));
+    for (int row = 0; row < ids.size(); ++row) {
+        if (ids.at(row).toInt() == driver.id())
+            return row;
+    }
+    return -1;
+}
+
+int CDriverList::rowOfDriverName(const QString& name)
+{
+    const QVariantList names =
+        SqlRows::column(QStringLiteral("SELECT name FROM driver%1").arg(QLatin1String(nameOrder)));
+    for (int row = 0; row < names.size(); ++row) {
+        if (names.at(row).toString() == name)
+            return row;
+    }
+    return -1;
+}
+
+bool CDriverList::exportCsv(const QString& fileName)
+{
+    CCsvWriter writer;
+    writer.setCell(0, 0, tr("Fahrer Name"));
+    const QVariantList names =
+        SqlRows::column(QStringLiteral("SELECT name FROM driver%1").arg(QLatin1String(nameOrder)));
+    for (int i = 0; i < names.size(); ++i)
+        writer.setCell(0, i + 1, names.at(i).toString());
+    return writer.writeToFile(fileName);
+}
+
+int CDriverList::importCsv(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qDebug().noquote() << "CDriverList: cannot read" << fileName << ":" << file.errorString();
+        return -1;
+    }
+    QTextStream stream(&file);
+    stream.setCodec("ISO 8859-1");
+    stream.readLine(); // the heading
+    QSqlDatabase db = SqlRows::connection();
+    const bool inTransaction = db.transaction();
+    int added = 0;
+    while (!stream.atEnd()) {
+        const QString name = stream.readLine().section(QLatin1Char(';'), 0, 0);
+        if (name.isEmpty())
+            continue;
+        CDriver driver;
+        driver.setName(name);
+        if (addDriver(driver))
+            ++added;
+    }
+    if (inTransaction && !db.commit()) {
+        qWarning() << "CDriverList: the imported drivers could not be stored";
+        db.rollback();
+        return -1;
+    }
+    return added;
+}

@@ -1,0 +1,87 @@
+#include "database/SqlRows.h"
+
+#include <QDebug>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+
+namespace SqlRows {
+
+QSqlDatabase connection()
+{
+    return QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+}
+
+void fetchAll(QSqlQueryModel* model)
+{
+    while (model->canFetchMore())
+        model->fetchMore();
+}
+
+bool run(QSqlQuery& query, const QString& sql, const QVariantList& values)
+{
+    if (!connection().isOpen()) {
+        qDebug().noquote() << "SQL statement not run, the database is not open:" << sql;
+        return false;
+    }
+    bool ok = query.prepare(sql);
+    if (ok) {
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        ok = query.exec();
+    }
+    if (!ok)
+        qDebug().noquote() << "SQL statement failed:" << sql << ":" << query.lastError().text();
+    return ok;
+}
+
+bool run(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query;
+    return run(query, sql, values);
+}
+
+bool setQuery(QSqlQueryModel* model, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query;
+    const bool ok = run(query, sql, values);
+    model->setQuery(query);
+    fetchAll(model);
+    return ok;
+}
+
+QVariant firstValue(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (run(query, sql, values) && query.next())
+        return query.value(0);
+    return QVariant();
+}
+
+int countRows(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (!run(query, sql, values))
+        return 0;
+    int rows = 0;
+    while (query.next())
+        ++rows;
+    return rows;
+}
+
+QVariantList column(const QString& sql, const QVariantList& values)
+{
+    QVariantList result;
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (run(query, sql, values)) {
+        while (query.next())
+            result.append(query.value(0));
+    }
+    return result;
+}
+
+} // namespace SqlRows

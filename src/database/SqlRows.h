@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QVariant>
+#include <QVariantList>
+
+class QSqlDatabase;
+class QSqlQuery;
+class QSqlQueryModel;
+class QString;
+
+// Small helpers over the default connection shared by the list objects.
+namespace SqlRows {
+
+// The default connection, without opening it: a connection that failed or was closed stays so.
+QSqlDatabase connection();
+
+// Qt's SQLite models fetch results in portions; views and lookups by row need every row.
+void fetchAll(QSqlQueryModel* model);
+
+// Prepares the statement with its bound values and runs it; a failure gets a debug line.
+bool run(QSqlQuery& query, const QString& sql, const QVariantList& values = QVariantList());
+bool run(const QString& sql, const QVariantList& values = QVariantList());
+
+// Sets the model's query (values bound) and fetches every row.
+bool setQuery(QSqlQueryModel* model, const QString& sql,
+              const QVariantList& values = QVariantList());
+
+// The first column of the first row, or an invalid value.
+QVariant firstValue(const QString& sql, const QVariantList& values = QVariantList());
+
+// The number of rows the statement yields; 0 when it fails.
+int countRows(const QString& sql, const QVariantList& values = QVariantList());
+
+// The first column of every row, in order.
+QVariantList column(const QString& sql, const QVariantList& values = QVariantList());
+
+} // namespace SqlRows
