@@ -117,9 +117,10 @@ private slots:
         watch.start();
         QVERIFY(watch.isStarted());
         QVERIFY(watch.elapsed() >= 0);
-        QTRY_VERIFY(watch.elapsed() >= 20);
+        QTRY_VERIFY(watch.elapsed() >= 200);
+        // A restart counts from zero again.
         watch.start();
-        QVERIFY(watch.elapsed() < 20);
+        QVERIFY(watch.elapsed() < 200);
     }
 
     void sharedClockIsOneClockForAllThreads()
