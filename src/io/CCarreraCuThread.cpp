@@ -43,27 +43,19 @@ CCarreraCuThread::~CCarreraCuThread()
 void CCarreraCuThread::setReceiver(QObject* receiver)
 {
     QMutexLocker locker(&m_receiverMutex);
-    m_receivers.removeAll(receiver);
-    m_receivers.removeAll(nullptr);
-    if (receiver)
-        m_receivers.append(receiver);
+    m_receivers.set(receiver);
 }
 
 void CCarreraCuThread::removeReceiver(QObject* receiver)
 {
     QMutexLocker locker(&m_receiverMutex);
-    m_receivers.removeAll(receiver);
-    m_receivers.removeAll(nullptr);
+    m_receivers.remove(receiver);
 }
 
 QObject* CCarreraCuThread::receiver() const
 {
     QMutexLocker locker(&m_receiverMutex);
-    for (int i = m_receivers.size() - 1; i >= 0; --i) {
-        if (m_receivers.at(i))
-            return m_receivers.at(i).data();
-    }
-    return nullptr;
+    return m_receivers.current();
 }
 
 void CCarreraCuThread::setPortName(const QString& portName)
@@ -133,13 +125,10 @@ void CCarreraCuThread::postResponse(const QString& text)
     // Posting under the lock: a receiver that removes itself in its destructor gets nothing after
     // removeReceiver() has returned.
     QMutexLocker locker(&m_receiverMutex);
-    for (int i = m_receivers.size() - 1; i >= 0; --i) {
-        if (QObject* target = m_receivers.at(i).data()) {
-            auto* event = new CCarreraCuEvent;
-            event->text = text;
-            QCoreApplication::postEvent(target, event);
-            return;
-        }
+    if (QObject* target = m_receivers.current()) {
+        auto* event = new CCarreraCuEvent;
+        event->text = text;
+        QCoreApplication::postEvent(target, event);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QList>
+#include "io/CReceiverList.h"
+
 #include <QMutex>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -57,7 +57,7 @@ private:
     void postResponse(const QString& text);
 
     mutable QMutex m_receiverMutex; // guards m_receivers; the loop posts while holding it
-    QList<QPointer<QObject>> m_receivers;
+    CReceiverList m_receivers;
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_stopRequested{false};
     CCarreraCu* m_link = nullptr;

@@ -1,0 +1,236 @@
+#include "io/CLtAt2560Io.h"
+
+#include "io/CLtAt2560.h"
+#include "io/CRacewayIoEvent.h"
+
+#include <QBuffer>
+#include <QDataStream>
+
+namespace {
+
+// Board output numbers shown and edited by the wizard; switching uses the command codes.
+constexpr int boardOutputs[CRacewayIo::outputCount] = {-1, 8, 9, 10, 11, 12, 13, -1, -1,
+                                                       5,  4, 3, 2,  1,  0,  6,  15};
+
+bool isSensorMessage(const QString& text)
+{
+    return text.startsWith(QLatin1String(":S")) && text.endsWith(QLatin1Char(';'));
+}
+
+// A decimal number of digits only; anything else (empty, signs, letters, overflow) is -1.
+int decimalOrInvalid(const QString& digits)
+{
+    if (digits.isEmpty())
+        return -1;
+    for (QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+    }
+    bool ok = false;
+    const int value = digits.toInt(&ok);
+    return ok ? value : -1;
+}
+
+} // namespace
+
+CLtAt2560Io::CLtAt2560Io()
+{
+    setUp();
+}
+
+CLtAt2560Io::CLtAt2560Io(int type)
+{
+    setUp();
+    setType(type);
+}
+
+CLtAt2560Io::CLtAt2560Io(const QByteArray& configuration)
+{
+    setUp();
+    setConfiguration(configuration);
+}
+
+void CLtAt2560Io::setUp()
+{
+    setType(LtAt2560);
+    for (int input = 0; input < inputCount; ++input)
+        setInputPattern(input, noPin);
+    for (int output = 0; output < outputCount; ++output)
+        setOutputMapping(output, static_cast<uint>(boardOutputs[output]), false);
+    m_pendingInputs = QBitArray(inputCount);
+    m_link = CLtAt2560::instance();
+}
+
+CLtAt2560Io::~CLtAt2560Io()
+{
+    m_link->removeReceiver(this);
+    CLtAt2560::release();
+}
+
+QBitArray CLtAt2560Io::getActiveInputs()
+{
+    m_pendingInputs = QBitArray(inputCount);
+    return m_pendingInputs;
+}
+
+QString CLtAt2560Io::outputCode(int output)
+{
+    if (output >= 1 && output <= 6)
+        return QStringLiteral("P%1").arg(output);
+    if (output >= 9 && output <= 14)
+        return QStringLiteral("A%1").arg(output - 8);
+    if (output == 15)
+        return QStringLiteral("C");
+    if (output == 16)
+        return QStringLiteral("E");
+    return QString();
+}
+
+void CLtAt2560Io::setOutput(int output, bool on)
+{
+    const bool state = outputInverted(output) ? !on : on;
+    const QString command = QLatin1Char(':') + outputCode(output) +
+                            (state ? QLatin1Char('1') : QLatin1Char('0')) + QLatin1Char(';');
+    if (command.size() > 3)
+        m_link->send(command);
+}
+
+uint CLtAt2560Io::learnInput(int)
+{
+    return 0;
+}
+
+void CLtAt2560Io::sendInputSetup()
+{
+    QString command = QStringLiteral(":IS,");
+    for (int input = 0; input < inputCount; ++input) {
+        const uint pin = inputPattern(input);
+        if (pin != noPin)
+            command += QString::number(pin) + QLatin1Char('.');
+    }
+    if (command.endsWith(QLatin1Char('.')))
+        command.chop(1);
+    command += QLatin1Char(';');
+    if (command.size() > 5)
+        m_link->send(command);
+}
+
+void CLtAt2560Io::start()
+{
+    sendInputSetup();
+    m_running = true;
+}
+
+void CLtAt2560Io::stop()
+{
+    m_running = false;
+}
+
+bool CLtAt2560Io::isRunning() const
+{
+    return m_running;
+}
+
+void CLtAt2560Io::reconnect()
+{
+    m_link->connectPort(m_portName);
+    m_link->setReceiver(this);
+}
+
+int CLtAt2560Io::parseSensorPin(const QString& text)
+{
+    if (!isSensorMessage(text))
+        return -1;
+    const int start = text.indexOf(QLatin1Char('S')) + 1;
+    const int end = text.indexOf(QLatin1Char(','));
+    if (end < start)
+        return -1;
+    return decimalOrInvalid(text.mid(start, end - start));
+}
+
+int CLtAt2560Io::parseSensorTime(const QString& text)
+{
+    if (!isSensorMessage(text))
+        return -1;
+    const int start = text.indexOf(QLatin1Char(','));
+    const int end = text.indexOf(QLatin1Char(';'));
+    if (start < 0 || end < start)
+        return -1;
+    return decimalOrInvalid(text.mid(start + 1, end - start - 1));
+}
+
+QBitArray CLtAt2560Io::activeInputsForPin(int pin)
+{
+    m_pendingInputs = QBitArray(inputCount);
+    for (int input = 0; input < inputCount; ++input) {
+        if (inputPattern(input) == static_cast<uint>(pin))
+            m_pendingInputs.setBit(input);
+    }
+    return m_pendingInputs;
+}
+
+void CLtAt2560Io::handleIoEvent(QEvent* event)
+{
+    if (event->type() != CRacewayIoEvent::eventType)
+        return;
+    const QString text =
+        QString::fromLatin1(static_cast<const CRacewayIoEvent*>(event)->textBytes());
+    const int pin = parseSensorPin(text);
+    const int time = parseSensorTime(text);
+    // A pin or time that is no number would otherwise read as pin 0 and fire the inputs on D0.
+    if (pin < 0 || time < 0)
+        return;
+    postDriveThroughEvent(activeInputsForPin(pin), time);
+}
+
+void CLtAt2560Io::setConfiguration(const QByteArray& configuration)
+{
+    QBuffer buffer;
+    buffer.setData(configuration);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    QString portName;
+    if (isCurrentConfigurationFormat(configuration)) {
+        readTypeFromStream(stream);
+        readInputPatterns(stream);
+        readOutputMap(stream);
+        stream >> portName;
+        readEndMarker(stream);
+    } else {
+        readTypeFromStream(stream);
+        stream >> portName;
+        readOldInputPatterns(stream);
+        readOldOutputMap(stream);
+        readOldExtraPatterns(stream);
+    }
+    m_portName = portName;
+}
+
+QByteArray CLtAt2560Io::getConfiguration() const
+{
+    QByteArray configuration;
+    QBuffer buffer(&configuration);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream stream(&buffer);
+    writeTypeToStream(stream);
+    writeInputPatterns(stream);
+    writeOutputMap(stream);
+    stream << m_portName;
+    writeEndMarker(stream);
+    return configuration;
+}
+
+void CLtAt2560Io::setPortName(const QString& portName)
+{
+    m_portName = portName;
+}
+
+QString CLtAt2560Io::portName() const
+{
+    return m_portName;
+}
+
+void CLtAt2560Io::sendReset()
+{
+    m_link->send(QStringLiteral(":R;"));
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "io/CRacewayIo.h"
+
+#include <QString>
+
+class CLtAt2560;
+
+// The raceway interface of a Light & Time AT2560 board (type 9). An input's pattern is the board
+// pin its sensor is wired to (0xFFFFFFFF: none). Starting sends the board the list of pins; each
+// sensor message ":S<pin>,<ms>;" becomes a CDriveThroughEvent with every input wired to that pin;
+// outputs are switched by short commands.
+class CLtAt2560Io : public CRacewayIo
+{
+    Q_OBJECT
+
+public:
+    static constexpr uint noPin = 0xFFFFFFFFu;
+
+    CLtAt2560Io();
+    explicit CLtAt2560Io(int type);
+    explicit CLtAt2560Io(const QByteArray& configuration);
+    ~CLtAt2560Io() override;
+
+    QBitArray getActiveInputs() override;
+    void setOutput(int output, bool on) override;
+    uint learnInput(int input) override;
+    void start() override;
+    void stop() override;
+    bool isRunning() const override;
+    void setConfiguration(const QByteArray& configuration) override;
+    QByteArray getConfiguration() const override;
+    void reconnect() override;
+    void handleIoEvent(QEvent* event) override;
+    bool reportsCrossings() const override { return true; }
+
+    // Used by the link at the next reconnect.
+    void setPortName(const QString& portName);
+    QString portName() const;
+
+    void sendReset();
+
+    // -1 unless the text is ":S<pin>,<time>;" with both numbers in decimal digits.
+    static int parseSensorPin(const QString& text);
+    static int parseSensorTime(const QString& text);
+    QBitArray activeInputsForPin(int pin);
+    static bool isSamePin(int a, int b) { return a == b; }
+
+    // The command code of a logical output, empty for an output the board does not have.
+    static QString outputCode(int output);
+
+private:
+    void setUp();
+    void sendInputSetup();
+
+    CLtAt2560* m_link = nullptr;
+    QString m_portName;
+    bool m_running = false;
+    QBitArray m_pendingInputs;
+};
