@@ -1,0 +1,181 @@
+// The driver list: default driver, name order, rows beyond Qt's fetch portions, and the CSV.
+
+#include "FreshDatabaseDir.h"
+
+#include "database/CDatabase.h"
+#include "database/CDriverList.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QStandardItemModel>
+#include <QtTest>
+
+namespace {
+
+void writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QModelIndex rowIndex(int row)
+{
+    static QStandardItemModel rows(1000, 1);
+    return rows.index(row, 0);
+}
+
+CDriver named(const QString& name)
+{
+    CDriver driver;
+    driver.setName(name);
+    return driver;
+}
+
+QStringList allNames(CDriverList& drivers)
+{
+    QStringList names;
+    for (int row = 0; row < CDriverList::count(); ++row)
+        names << drivers.driver(row).name();
+    return names;
+}
+
+} // namespace
+
+class TestDriverList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void keepsOneDriver();
+    void rowsFollowByteOrderOfNames();
+    void rowsCoverMoreThanOneFetchPortion();
+    void removeDriversUsesRowsAsTheCallBegan();
+    void exportThenImportKeepsUmlauts();
+    void importTakesTheFirstFieldOfEachLine();
+
+private:
+    std::unique_ptr<FreshDatabaseDir> m_dir;
+};
+
+void TestDriverList::init()
+{
+    m_dir = std::make_unique<FreshDatabaseDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestDriverList::cleanup()
+{
+    for (int i = 0; i < 10 && QSqlDatabase::contains(); ++i)
+        CDatabase::release();
+    m_dir.reset();
+}
+
+void TestDriverList::keepsOneDriver()
+{
+    CDriverList drivers;
+    QCOMPARE(CDriverList::count(), 1);
+    QCOMPARE(drivers.driver(0).name(), QStringLiteral("Unbekannt"));
+    QVERIFY(drivers.driver(0).isValid());
+    {
+        CDriverList second;
+        QCOMPARE(CDriverList::count(), 1);
+    }
+    const CDriver outside = drivers.driver(5);
+    QCOMPARE(outside.id(), 0);
+    QVERIFY(outside.name().isEmpty());
+    QCOMPARE(CDriverList::rowOfDriver(CDriver()), -1);
+}
+
+void TestDriverList::rowsFollowByteOrderOfNames()
+{
+    CDriverList drivers;
+    drivers.deleteAll();
+    QSqlQuery().exec("DELETE FROM driver");
+    for (const char* name : {"Bert", "anna", "Carl"})
+        drivers.addDriver(named(name));
+    QCOMPARE(allNames(drivers), (QStringList{"Bert", "Carl", "anna"}));
+    QCOMPARE(CDriverList::rowOfDriverName("Carl"), 1);
+    QCOMPARE(CDriverList::rowOfDriverName("Anna"), -1);
+    QCOMPARE(CDriverList::rowOfDriver(drivers.driver(2)), 2);
+
+    drivers.addDriver(named("Bert"));
+    QCOMPARE(CDriverList::rowOfDriverName("Bert"), 0);
+    QVERIFY(drivers.driver(0).id() < drivers.driver(1).id());
+
+    QVERIFY(drivers.updateDriver(rowIndex(3), named("Anton")));
+    QCOMPARE(allNames(drivers), (QStringList{"Anton", "Bert", "Bert", "Carl"}));
+    QSqlQueryModel* model = drivers.driverNameModel();
+    QCOMPARE(model->rowCount(), 4);
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+}
+
+void TestDriverList::rowsCoverMoreThanOneFetchPortion()
+{
+    CDriverList drivers;
+    QSqlDatabase::database().transaction();
+    for (int i = 0; i < 400; ++i)
+        drivers.addDriver(named(QStringLiteral("D%1").arg(i, 3, 10, QLatin1Char('0'))));
+    QVERIFY(QSqlDatabase::database().commit());
+    QCOMPARE(CDriverList::count(), 401);
+    QCOMPARE(drivers.driver(350).name(), QStringLiteral("D350"));
+    QCOMPARE(CDriverList::rowOfDriverName("D399"), 399);
+    QCOMPARE(CDriverList::rowOfDriver(drivers.driver(380)), 380);
+    QCOMPARE(drivers.driverTableModel()->rowCount(), 401);
+    QCOMPARE(drivers.driverNameModel()->index(399, 0).data().toString(), QStringLiteral("D399"));
+
+    QVERIFY(drivers.exportCsv(m_dir->filePath("drivers.csv")));
+    QFile file(m_dir->filePath("drivers.csv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count('\n'), 402);
+}
+
+void TestDriverList::removeDriversUsesRowsAsTheCallBegan()
+{
+    CDriverList drivers;
+    QSqlQuery().exec("DELETE FROM driver");
+    for (const char* name : {"A", "B", "C"})
+        drivers.addDriver(named(name));
+    QVERIFY(drivers.removeDrivers({rowIndex(2), rowIndex(0)}));
+    QCOMPARE(allNames(drivers), QStringList{"B"});
+    // No default driver is added by removing.
+    QVERIFY(drivers.removeDrivers({rowIndex(0)}));
+    QCOMPARE(CDriverList::count(), 0);
+}
+
+void TestDriverList::exportThenImportKeepsUmlauts()
+{
+    CDriverList drivers;
+    drivers.addDriver(named(QStringLiteral("Jürgen Weiß")));
+    const QString name = m_dir->filePath("driverList.csv");
+    QVERIFY(drivers.exportCsv(name));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("Fahrer Name\nJ\xfcrgen Wei\xdf\nUnbekannt\n"));
+
+    QCOMPARE(drivers.importCsv(name), 2);
+    QCOMPARE(allNames(drivers),
+             (QStringList{QStringLiteral("Jürgen Weiß"), QStringLiteral("Jürgen Weiß"), "Unbekannt",
+                          "Unbekannt"}));
+}
+
+void TestDriverList::importTakesTheFirstFieldOfEachLine()
+{
+    CDriverList drivers;
+    QSqlQuery().exec("DELETE FROM driver");
+    writeFile(m_dir->filePath("in.csv"), "Fahrer\nAnna;12\n\n;x\nBert");
+    QCOMPARE(drivers.importCsv(m_dir->filePath("in.csv")), 2);
+    QCOMPARE(allNames(drivers), (QStringList{"Anna", "Bert"}));
+
+    writeFile(m_dir->filePath("one.csv"), "Carl\n");
+    QCOMPARE(drivers.importCsv(m_dir->filePath("one.csv")), 0);
+    QCOMPARE(CDriverList::count(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestDriverList)
+#include "tst_driverlist.moc"
