@@ -1,0 +1,179 @@
+// The parallel-port interface with its real polling thread, over the fake port driver.
+
+#include "EventRecorder.h"
+#include "FakeDeviceLibraries.h"
+
+#include "io/CParallelPortIo.h"
+#include "model/CStopWatch.h"
+
+#include <QDeadlineTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr unsigned short dataRegister = 0x378;
+constexpr unsigned short statusRegister = 0x379;
+// Reads per scripted value: about 2 ms at the polling thread's pace.
+constexpr int pulseReads = 8;
+
+// Open state 0x7F, lap 1 on bit 0, lap 2 on bit 1; all other inputs never active.
+void teachTwoLaps(CRacewayIo& io)
+{
+    io.setInputPattern(0, 0x7F);
+    for (int i = 3; i < CRacewayIo::inputCount; ++i)
+        io.setInputPattern(i, 0x7F);
+    io.setInputPattern(1, 0x7E);
+    io.setInputPattern(2, 0x7D);
+}
+
+} // namespace
+
+class TestParallelPortIo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_port.reset();
+        m_port.setRegister(statusRegister, 0x7F);
+    }
+
+    void scriptedInputsGiveTheSensorEventsInOrder();
+    void outputsAreWrittenWhileRunning();
+    void stopRightAfterStartAlwaysEnds();
+    void noEventsAfterTheThreadEnded();
+    void deletingARunningInterfaceJoinsItsThread();
+    void unusablePortIsReported_data();
+    void unusablePortIsReported();
+
+private:
+    FakeInpOut m_port;
+};
+
+void TestParallelPortIo::scriptedInputsGiveTheSensorEventsInOrder()
+{
+    EventRecorder recorder;
+    CParallelPortIo io;
+    teachTwoLaps(io);
+    io.setReceiver(&recorder);
+
+    const struct
+    {
+        unsigned short word;
+        int reads;
+    } script[] = {{0x7F, pulseReads}, {0x7E, pulseReads}, {0x7E, pulseReads}, {0x7F, pulseReads},
+                  {0x7D, pulseReads}, {0x7C, pulseReads}, {0x7D, 1},          {0x7F, pulseReads}};
+    for (const auto& step : script)
+        m_port.scriptRegister(statusRegister, step.word, step.reads);
+    const QList<QList<int>> expected{{1}, {}, {2}, {1, 2}, {2}, {}};
+
+    const int before = CStopWatch::sharedClockMs();
+    io.start();
+    QVERIFY(io.isRunning());
+    QTRY_COMPARE(m_port.scriptStepsLeft(statusRegister), 0);
+    QTRY_COMPARE(recorder.inputs.size(), expected.size());
+    io.stop();
+    QTRY_VERIFY(!io.isRunning());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(recorder.inputs.size(), expected.size());
+    for (int n = 0; n < expected.size(); ++n) {
+        QCOMPARE(recorder.inputs.at(n).size(), CRacewayIo::inputCount);
+        QCOMPARE(recorder.activeInputs(n), expected.at(n));
+    }
+    QVERIFY(recorder.stamps.first() >= before);
+    QVERIFY(recorder.stamps.last() <= CStopWatch::sharedClockMs());
+    for (int n = 1; n < recorder.stamps.size(); ++n)
+        QVERIFY(recorder.stamps.at(n) >= recorder.stamps.at(n - 1));
+}
+
+void TestParallelPortIo::outputsAreWrittenWhileRunning()
+{
+    CParallelPortIo io;
+    io.setOutputMapping(16, 0x80, false);
+    io.setOutputMapping(1, 0x01, true);
+    io.start();
+    io.setOutput(16, true);
+    io.setOutput(1, true);
+    io.setOutput(1, false);
+    QCOMPARE(m_port.writesTo(dataRegister), (QList<int>{0xFF, 0xFE, 0xFF}));
+    io.stop();
+    QTRY_VERIFY(!io.isRunning());
+}
+
+void TestParallelPortIo::stopRightAfterStartAlwaysEnds()
+{
+    CParallelPortIo io;
+    for (int round = 0; round < 300; ++round) {
+        io.start();
+        io.stop();
+        // As the race engine does: ask again and again until the thread has ended.
+        QDeadlineTimer deadline(2000);
+        while (io.isRunning() && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+        QVERIFY2(!io.isRunning(), qPrintable(QString("round %1").arg(round)));
+    }
+}
+
+void TestParallelPortIo::noEventsAfterTheThreadEnded()
+{
+    EventRecorder recorder;
+    CParallelPortIo io;
+    teachTwoLaps(io);
+    io.setReceiver(&recorder);
+    io.start();
+    m_port.setRegister(statusRegister, 0x7E);
+    QTRY_COMPARE(recorder.inputs.size(), 1);
+    io.stop();
+    QTRY_VERIFY(!io.isRunning());
+    const long reads = m_port.readCount();
+    m_port.setRegister(statusRegister, 0x7F);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_port.readCount(), reads);
+    QCOMPARE(recorder.inputs.size(), 1);
+}
+
+void TestParallelPortIo::deletingARunningInterfaceJoinsItsThread()
+{
+    EventRecorder recorder;
+    auto io = std::make_unique<CParallelPortIo>();
+    io->setReceiver(&recorder);
+    io->start();
+    const long readsAtStart = m_port.readCount();
+    QTRY_VERIFY(m_port.readCount() > readsAtStart + 2);
+    io.reset();
+
+    // A thread still polling would go on reading (and would use the deleted objects).
+    const long reads = m_port.readCount();
+    m_port.setRegister(statusRegister, 0x00);
+    QTest::qWait(20);
+    QCOMPARE(m_port.readCount(), reads);
+    QCOMPARE(recorder.inputs.size(), 0);
+}
+
+void TestParallelPortIo::unusablePortIsReported_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no port") << 1 << "No parallel port at I/O address 0x379";
+    QTest::newRow("no permission")
+        << 2 << "No permission to use the parallel port at I/O address 0x379";
+}
+
+void TestParallelPortIo::unusablePortIsReported()
+{
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    m_port.setStatus(status);
+    CParallelPortIo io;
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
+    io.start();
+    io.stop();
+    QTRY_VERIFY(!io.isRunning());
+}
+
+QTEST_GUILESS_MAIN(TestParallelPortIo)
+#include "tst_parallelportio.moc"
