@@ -1,0 +1,246 @@
+#include "io/CRaceControlIo.h"
+
+#include "io/CRaceControl.h"
+#include "io/CRacewayIoEvent.h"
+
+#include <QBuffer>
+#include <QDataStream>
+
+namespace {
+
+bool isBox(quint16 box)
+{
+    return box < CRaceControlIo::boxCount;
+}
+
+} // namespace
+
+CRaceControlIo::CRaceControlIo()
+{
+    setDefaults();
+}
+
+CRaceControlIo::CRaceControlIo(int type)
+{
+    setDefaults();
+    setType(type);
+}
+
+CRaceControlIo::CRaceControlIo(const QByteArray& configuration)
+{
+    setDefaults();
+    setConfiguration(configuration);
+}
+
+void CRaceControlIo::setDefaults()
+{
+    setType(RaceControl);
+    m_link = CRaceControl::instance();
+    m_link->setReceiver(this);
+    m_running = false;
+    m_boxes.fill(BoxSettings());
+    for (int input = 0; input < inputCount; ++input)
+        setInputPattern(input, 0xFFFFFFFFu);
+    for (int output = 0; output < outputCount; ++output)
+        setOutputMapping(output, 0xFFFFFFFFu, false);
+    m_pendingInputs = QBitArray(inputCount);
+}
+
+CRaceControlIo::~CRaceControlIo()
+{
+    m_link->removeReceiver(this);
+    CRaceControl::release();
+}
+
+QBitArray CRaceControlIo::getActiveInputs()
+{
+    m_pendingInputs = QBitArray(inputCount);
+    return m_pendingInputs;
+}
+
+void CRaceControlIo::setOutput(int, bool) {}
+
+uint CRaceControlIo::learnInput(int input)
+{
+    return setInputPattern(input, m_link->lastSensorWord());
+}
+
+void CRaceControlIo::start()
+{
+    if (m_link->isConnected())
+        m_running = true;
+}
+
+void CRaceControlIo::stop()
+{
+    m_running = false;
+}
+
+bool CRaceControlIo::isRunning() const
+{
+    return m_running;
+}
+
+void CRaceControlIo::reconnect()
+{
+    m_link->disconnectRaceControl();
+    m_link->connectPorts();
+}
+
+QBitArray CRaceControlIo::activeInputsFor(uint word)
+{
+    m_pendingInputs = QBitArray(inputCount);
+    for (int input = 0; input < inputCount; ++input) {
+        if (inputPattern(input) == word)
+            m_pendingInputs.setBit(input);
+    }
+    return m_pendingInputs;
+}
+
+void CRaceControlIo::handleIoEvent(QEvent* event)
+{
+    if (event->type() != CRacewayIoEvent::eventType)
+        return;
+    const auto* raw = static_cast<const CRacewayIoEvent*>(event);
+    const quint32 ticks = static_cast<quint32>(raw->timeStamp);
+    postDriveThroughEvent(activeInputsFor(raw->inputWord),
+                          static_cast<int>(CRaceControl::ticksToMs(ticks)));
+}
+
+void CRaceControlIo::setConfiguration(const QByteArray& configuration)
+{
+    QBuffer buffer;
+    buffer.setData(configuration);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    const bool current = isCurrentConfigurationFormat(configuration);
+    if (current) {
+        readTypeFromStream(stream);
+        readInputPatterns(stream);
+        readOutputMap(stream);
+    } else {
+        readTypeFromStream(stream);
+    }
+    for (BoxSettings& box : m_boxes) {
+        qint16 sensitivity = 0;
+        qint16 delay = 0;
+        qint16 postDelay = 0;
+        stream >> sensitivity >> delay >> postDelay;
+        box.sensitivity = static_cast<quint16>(sensitivity);
+        box.delay = static_cast<quint16>(delay);
+        box.postDelay = static_cast<quint16>(postDelay);
+        if (current)
+            stream >> box.swapSensors12 >> box.swapSensors34;
+        stream >> box.portName;
+    }
+    if (current) {
+        readEndMarker(stream);
+    } else {
+        readOldInputPatterns(stream);
+        readOldOutputMap(stream);
+        readOldExtraPatterns(stream);
+    }
+    handBoxSettingsToLink();
+}
+
+void CRaceControlIo::handBoxSettingsToLink()
+{
+    for (quint16 box = 0; box < boxCount; ++box) {
+        const BoxSettings& settings = m_boxes[box];
+        m_link->setBoxSensitivity(settings.sensitivity, box);
+        m_link->setBoxDelay(settings.delay, box);
+        m_link->setBoxPostDelay(settings.postDelay, box);
+        m_link->setBoxPortName(settings.portName, box);
+        m_link->setBoxSwapSensors12(settings.swapSensors12, box);
+        m_link->setBoxSwapSensors34(settings.swapSensors34, box);
+    }
+}
+
+QByteArray CRaceControlIo::getConfiguration() const
+{
+    QByteArray configuration;
+    QBuffer buffer(&configuration);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream stream(&buffer);
+    writeTypeToStream(stream);
+    writeInputPatterns(stream);
+    writeOutputMap(stream);
+    for (const BoxSettings& box : m_boxes) {
+        stream << qint16(box.sensitivity) << qint16(box.delay) << qint16(box.postDelay)
+               << box.swapSensors12 << box.swapSensors34 << box.portName;
+    }
+    writeEndMarker(stream);
+    return configuration;
+}
+
+void CRaceControlIo::setPortName(const QString& name, quint16 box)
+{
+    if (isBox(box))
+        m_boxes[box].portName = name;
+    m_link->setBoxPortName(name, box);
+}
+
+void CRaceControlIo::setSensitivity(quint16 value, quint16 box)
+{
+    if (isBox(box))
+        m_boxes[box].sensitivity = value;
+    m_link->setBoxSensitivity(value, box);
+}
+
+void CRaceControlIo::setDelay(quint16 value, quint16 box)
+{
+    if (isBox(box))
+        m_boxes[box].delay = value;
+    m_link->setBoxDelay(value, box);
+}
+
+void CRaceControlIo::setPostDelay(quint16 value, quint16 box)
+{
+    if (isBox(box))
+        m_boxes[box].postDelay = value;
+    m_link->setBoxPostDelay(value, box);
+}
+
+void CRaceControlIo::setSwapSensors12(bool swap, quint16 box)
+{
+    if (isBox(box))
+        m_boxes[box].swapSensors12 = swap;
+    m_link->setBoxSwapSensors12(swap, box);
+}
+
+void CRaceControlIo::setSwapSensors34(bool swap, quint16 box)
+{
+    if (isBox(box))
+        m_boxes[box].swapSensors34 = swap;
+    m_link->setBoxSwapSensors34(swap, box);
+}
+
+QString CRaceControlIo::portName(quint16 box) const
+{
+    return isBox(box) ? m_boxes[box].portName : QString();
+}
+
+quint16 CRaceControlIo::sensitivity(quint16 box) const
+{
+    return isBox(box) ? m_boxes[box].sensitivity : 0;
+}
+
+quint16 CRaceControlIo::delay(quint16 box) const
+{
+    return isBox(box) ? m_boxes[box].delay : 0;
+}
+
+quint16 CRaceControlIo::postDelay(quint16 box) const
+{
+    return isBox(box) ? m_boxes[box].postDelay : 0;
+}
+
+bool CRaceControlIo::swapSensors12(quint16 box) const
+{
+    return isBox(box) && m_boxes[box].swapSensors12;
+}
+
+bool CRaceControlIo::swapSensors34(quint16 box) const
+{
+    return isBox(box) && m_boxes[box].swapSensors34;
+}
