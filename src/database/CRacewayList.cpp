@@ -150,7 +150,6 @@ CRaceway CRacewayList::currentRaceway()
 CRaceway CRacewayList::loadRaceway(int id)
 {
     CRaceway raceway;
-    raceway.clearTracks();
 
     QSqlQuery row;
     row.setForwardOnly(true);
@@ -181,6 +180,7 @@ CRaceway CRacewayList::loadRaceway(int id)
     raceway.setIoSettings(IoSettingsText::decode(value(12).toString()));
     raceway.setMinTime(value(13).toInt());
     raceway.setStartAndEndSensorSeparate(value(14).toInt() != 0);
+    raceway.clearTracks();
     if (!found)
         return raceway;
 
@@ -194,6 +194,7 @@ CRaceway CRacewayList::loadRaceway(int id)
                            "tracks WHERE racewayId = ? ORDER BY noOfTrack ASC, id ASC"),
             {id}))
         return raceway;
+    QVector<CRacewayTrack> stored;
     while (tracks.next()) {
         CRacewayTrack track;
         track.setId(tracks.value(0).toInt());
@@ -206,8 +207,10 @@ CRaceway CRacewayList::loadRaceway(int id)
         track.setEndSensorClosedState(tracks.value(7).toInt());
         track.setPortOpenState(raceway.portOpenState());
         track.setTrackPower(false);
-        raceway.addTrack(track);
+        stored.append(track);
     }
+    for (const CRacewayTrack& track : qAsConst(stored))
+        raceway.addTrack(track);
     return raceway;
 }
 
