@@ -1,0 +1,759 @@
+#include "race/CRaceLogic.h"
+
+#include "database/CCarList.h"
+#include "database/CFastestLapList.h"
+#include "database/CRaceList.h"
+#include "database/CRacewayList.h"
+#include "io/CRacewayIo.h"
+#include "io/CRacewayIoFactory.h"
+#include "model/CRace.h"
+#include "model/CRaceMember.h"
+#include "model/CRaceway.h"
+#include "race/CEndCondition.h"
+#include "race/CRaceMemberLogic.h"
+#include "race/CRaceStart.h"
+#include "race/CWinningCondition.h"
+#include "race/LightsAction.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int maxLanes = 8;
+int msOf(const QTime& duration)
+{
+    return QTime(0, 0).msecsTo(duration);
+}
+
+// Replaced phase objects may still be inside one of their own signals (an end condition that
+// reports from lapCompleted), so they are cut loose at once and deleted later.
+template <typename T>
+void retire(std::unique_ptr<T>& object, QObject* receiver)
+{
+    if (!object)
+        return;
+    QObject::disconnect(object.get(), nullptr, receiver, nullptr);
+    T* old = object.release();
+    old->setParent(receiver);
+    old->deleteLater();
+}
+
+} // namespace
+
+CRaceLogic::CRaceLogic(CSettingsData* settings, CRace* race, QObject* parent)
+    : QObject(parent), m_settings(settings)
+{
+    CRacewayIoFactory::registerWithRaceway();
+    setRace(race);
+
+    m_oneSecondTimer = new QTimer(this);
+    m_oneSecondTimer->setTimerType(Qt::PreciseTimer);
+    m_oneSecondTimer->setInterval(1000);
+    m_stutterTimer = new QTimer(this);
+    m_stutterTimer->setTimerType(Qt::CoarseTimer);
+
+    m_raceList = new CRaceList(this);
+    m_racewayList = new CRacewayList(this);
+    m_fastestLapList = new CFastestLapList(this);
+    m_carList = new CCarList(this);
+
+    connect(m_oneSecondTimer, &QTimer::timeout, this, &CRaceLogic::vOneSecondEvent);
+    connect(m_stutterTimer, &QTimer::timeout, this, &CRaceLogic::stutterFrequencyTimerTimeout);
+}
+
+CRaceLogic::~CRaceLogic()
+{
+    if (m_io) {
+        m_io->stop();
+        waitForIoStopped();
+        m_io.reset();
+    }
+    // The lists are not QObject children of ours in every case; delete them explicitly.
+    delete m_raceList;
+    m_raceList = nullptr;
+    delete m_carList;
+    m_carList = nullptr;
+    delete m_fastestLapList;
+    m_fastestLapList = nullptr;
+    m_raceStart.reset();
+    m_endCondition.reset();
+    m_winningCondition.reset();
+    delete m_racewayList;
+    m_racewayList = nullptr;
+    clearRaceMembers();
+}
+
+void CRaceLogic::setIoCreator(IoCreator creator)
+{
+    m_ioCreator = std::move(creator);
+}
+
+void CRaceLogic::setIoStopTimeout(int milliseconds)
+{
+    m_ioStopTimeoutMs = std::max(0, milliseconds);
+}
+
+CRaceSettings CRaceLogic::raceSettings() const
+{
+    return m_race ? m_race->raceSettings() : CRaceSettings();
+}
+
+int CRaceLogic::numberOfRaceMembers() const
+{
+    return static_cast<int>(m_memberLogics.size());
+}
+
+int CRaceLogic::raceClockMs() const
+{
+    return (m_stopWatch.isValid() ? static_cast<int>(m_stopWatch.elapsed()) : 0) +
+           m_accumulatedTime;
+}
+
+CSettingsData CRaceLogic::settings() const
+{
+    return m_settings ? *m_settings : CSettingsData();
+}
+
+void CRaceLogic::setSettings(const CSettingsData& settings)
+{
+    if (!m_running && m_settings)
+        *m_settings = settings;
+}
+
+const CRaceMemberLogic* CRaceLogic::raceMemberLogic(int index) const
+{
+    if (index < 0 || index >= numberOfRaceMembers())
+        return nullptr;
+    return m_memberLogics[static_cast<size_t>(index)].get();
+}
+
+void CRaceLogic::setMemberStatusChecked(int status, int member)
+{
+    if (member >= 0 && member < numberOfRaceMembers())
+        setMemberStatus(status, member);
+}
+
+void CRaceLogic::stopRace()
+{
+    finishRace();
+    emit RaceStopped();
+}
+
+// ---- start paths --------------------------------------------------------------------------
+
+void CRaceLogic::setRace(CRace* race)
+{
+    if (m_race == race)
+        return;
+    if (m_race)
+        disconnect(m_race, &QObject::destroyed, this, nullptr);
+    m_race = race;
+    if (race)
+        connect(race, &QObject::destroyed, this, &CRaceLogic::onRaceDestroyed);
+}
+
+void CRaceLogic::onRaceDestroyed()
+{
+    // The lane logics point into the race's members: they go with it.
+    qDebug() << "CRaceLogic: the race was deleted by its owner; its lanes are dropped";
+    const bool wasActive = m_state != Idle;
+    clearRaceMembers();
+    if (wasActive) {
+        setState(Idle);
+        finishRace();
+        emit RaceCancelled();
+    }
+}
+
+void CRaceLogic::vStartQuickRace(CRace* race)
+{
+    if (!race)
+        return;
+    m_recorded = false;
+    m_tournament = false;
+    setRace(race);
+    vStart();
+    emit RaceStarted();
+    handleStateEvent(EventStart);
+}
+
+void CRaceLogic::vStartRecordedRace(CRace* race, QString name)
+{
+    if (!race)
+        return;
+    m_recorded = true;
+    m_tournament = false;
+    setRace(race);
+    m_recordedRaceName = name;
+    vStart();
+    emit RecordedRaceStarted();
+    handleStateEvent(EventStart);
+}
+
+void CRaceLogic::startTournamentRace(CRace* theRaceToUse)
+{
+    if (!theRaceToUse)
+        return;
+    m_recorded = false;
+    m_tournament = true;
+    setRace(theRaceToUse);
+    vStart();
+    emit tournamentRaceStarted();
+    handleStateEvent(EventStart);
+}
+
+void CRaceLogic::cacheSettings()
+{
+    const CRaceSettings settings = raceSettings();
+    m_cached.fuelFunction = settings.fuelSettings().fuelFunction();
+    m_cached.endType = settings.endType();
+    m_cached.stopCounting = settings.maxRoundsStopCounting();
+    m_cached.raceLaps = settings.numberOfLaps();
+    m_cached.trainingType = settings.trainingType();
+    m_cached.trainingLaps = settings.trainingNumberOfLaps();
+    m_cached.qualifyingType = settings.qualifyingType();
+    m_cached.qualifyingLaps = settings.qualifyingNumberOfLaps();
+    m_cached.lapsCountDown = settings.lapsCountDown();
+}
+
+void CRaceLogic::vStart()
+{
+    ++m_startCount;
+    cacheSettings();
+    m_falseStarter = -1;
+    clearRaceMembers();
+    createRaceMembers();
+    adaptToRacewaySettings();
+    applyCrossingMode();
+    initPowerMode();
+    m_running = true;
+    setPaused(false);
+    if (m_io)
+        m_io->start();
+    m_outputControl.setRaceEndSignal(false);
+}
+
+void CRaceLogic::adaptToRaceway()
+{
+    clearRaceMembers();
+    createRaceMembers();
+    adaptToRacewaySettings();
+    applyCrossingMode();
+}
+
+void CRaceLogic::applyCrossingMode()
+{
+    const bool crossings = m_io && m_io->reportsCrossings();
+    for (auto& logic : m_memberLogics)
+        logic->setReportsCrossings(crossings);
+}
+
+void CRaceLogic::adaptToRacewaySettings()
+{
+    const CRaceway raceway = m_racewayList->currentRaceway();
+    if (m_io) {
+        m_io->stop();
+        const bool reusable = m_io->ioType() == CRacewayIo::LtAt2560 &&
+                              m_io->getConfiguration() == raceway.ioSettings();
+        if (!reusable) {
+            waitForIoStopped();
+            m_io.reset();
+        }
+    }
+    if (!m_io) {
+        if (m_ioCreator)
+            m_io = m_ioCreator(raceway);
+        else
+            m_io.reset(raceway.createIo());
+        if (!m_io)
+            qDebug() << "CRaceLogic: no hardware interface for the raceway" << raceway.name();
+    }
+    if (m_io)
+        m_io->setReceiver(this);
+    m_outputControl.setIo(m_io.get());
+    m_outputControl.setLightsAvailable(raceway.externalLightsAvailable());
+    m_outputControl.setPowerOffAvailable(raceway.pwrOffFeatureAvailable());
+    m_outputControl.setChaosPhaseOutputAvailable(raceway.chaosPhaseOutputAvailable());
+    m_outputControl.setRaceEndOutputAvailable(raceway.raceEndOutputAvailable());
+    m_chaosButtonAvailable = raceway.chaosButtonAvailable();
+    m_powerSwitchingAvailable = raceway.pwrOffFeatureAvailable();
+    if (m_io)
+        m_io->reconnect();
+}
+
+void CRaceLogic::vReset()
+{
+    resetRace();
+    setState(Idle);
+}
+
+// Everything of vReset() but the state, which the phase machine sets itself right after.
+void CRaceLogic::resetRace()
+{
+    if (m_race)
+        m_race->vReset();
+    for (auto& logic : m_memberLogics)
+        logic->reset();
+    m_lastChaosPress = 0;
+    m_falseStarter = -1;
+    emit UpdateRaceTime(m_race ? m_race->raceTime() : QTime(0, 0));
+    emit raceInfoText(QString());
+}
+
+// ---- lanes --------------------------------------------------------------------------------
+
+void CRaceLogic::clearRaceMembers()
+{
+    for (auto& logic : m_memberLogics)
+        disconnect(logic.get(), nullptr, this, nullptr);
+    m_memberLogics.clear();
+}
+
+void CRaceLogic::createRaceMembers()
+{
+    if (!m_race)
+        return;
+    const CRaceway raceway = m_racewayList->currentRaceway();
+    const CRaceSettings settings = m_race->raceSettings();
+    const CFuelSettings fuel = settings.fuelSettings();
+    const bool refuelEnabled = fuel.fuelFunction() != 0;
+    const int lanes = std::min(raceway.numberOfTracks(), maxLanes);
+
+    for (int i = 0; i < lanes; ++i) {
+        const CRacewayTrack lane = raceway.track(i);
+        auto logic = std::make_unique<CRaceMemberLogic>(lane, i);
+        if (m_race->numberOfRaceMembers() <= i)
+            m_race->addRaceMember(CDriver(), CCar());
+        CRaceMember* member = m_race->raceMemberRef(i);
+        logic->setRaceMember(member);
+        member->setTrack(lane);
+        prepareTank(member->carRef());
+
+        const int lapSensor = CRacewayIo::trackSensorIndex(i);
+        logic->setTrackSensor(lapSensor);
+        logic->setEndSensor(raceway.startAndEndSensorSeparate() ? CRacewayIo::endSensorIndex(i)
+                                                                : lapSensor);
+        logic->setRefuelEnabled(refuelEnabled);
+        if (refuelEnabled) {
+            logic->setRefuelInterval(msOf(fuel.refuelInterval()));
+            logic->setRefuelAmount(fuel.refuelAmount());
+            int pitIn = lapSensor;
+            int pitOut = 0;
+            switch (raceway.fuelSensorSetup()) {
+            case 1:
+                pitIn = CRacewayIo::fuelSensorIndex(i);
+                break;
+            case 2:
+                pitOut = CRacewayIo::fuelFinishedSensorIndex(i);
+                break;
+            case 3:
+                pitIn = CRacewayIo::fuelSensorIndex(i);
+                pitOut = lapSensor;
+                break;
+            case 4:
+                pitIn = CRacewayIo::fuelSensorIndex(i);
+                pitOut = CRacewayIo::fuelFinishedSensorIndex(i);
+                break;
+            default:
+                break;
+            }
+            logic->setFuelSensor(pitIn);
+            logic->setFuelFinishedSensor(pitOut);
+            logic->setEmptyFuelReaction(fuel.emptyFuelReaction());
+            logic->setEmptyFuelPenalty(msOf(fuel.emptyFuelPenaltyTime()));
+        }
+        logic->setMinimumLapTime(raceway.minTime());
+        const int sectors = raceway.numberOfSectors();
+        if (sectors == 2 || sectors == 3)
+            logic->setSector2Sensor(CRacewayIo::sector2SensorIndex(i));
+        if (sectors == 3)
+            logic->setSector3Sensor(CRacewayIo::sector3SensorIndex(i));
+        addRaceMember(std::move(logic));
+    }
+}
+
+void CRaceLogic::addRaceMember(std::unique_ptr<CRaceMemberLogic> logic)
+{
+    connect(logic.get(), &CRaceMemberLogic::update, this, &CRaceLogic::vUpdateRaceMember,
+            Qt::UniqueConnection);
+    connect(logic.get(), &CRaceMemberLogic::refuelEnoughForAtLeastOneLap, this,
+            &CRaceLogic::raceMemberRefuelHappened, Qt::UniqueConnection);
+    m_memberLogics.push_back(std::move(logic));
+}
+
+void CRaceLogic::prepareTank(CCar& car) const
+{
+    if (!m_race)
+        return;
+    const CFuelSettings fuel = m_race->raceSettings().fuelSettings();
+    CFuelTank& tank = car.tankRef();
+    switch (fuel.fuelFunction()) {
+    case 0:
+        tank.setEnabled(false);
+        break;
+    case 1:
+        tank.setEnabled(true);
+        break;
+    case 2:
+        tank.setTank(fuel.tankSize(), fuel.reserveLevel());
+        tank.setFastLapUsage(fuel.maxFuelUsageAmount(), msOf(fuel.maxFuelUsageTime()));
+        tank.setSlowLapUsage(fuel.minFuelUsageAmount(), msOf(fuel.minFuelUsageTime()));
+        tank.setEnabled(true);
+        break;
+    default:
+        break;
+    }
+    car.refuel(tank.tankSize());
+}
+
+void CRaceLogic::setMemberStatus(int status, int member)
+{
+    m_memberLogics[static_cast<size_t>(member)]->setStatus(status);
+}
+
+void CRaceLogic::setAllMembersStatus(int status)
+{
+    for (size_t i = 0; i < m_memberLogics.size(); ++i)
+        m_memberLogics[i]->setStatus(status);
+}
+
+// ---- phase state machine ------------------------------------------------------------------
+
+void CRaceLogic::setState(int state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit phaseStateChanged(state);
+}
+
+void CRaceLogic::handleStateEvent(int event)
+{
+    const CRaceSettings settings = raceSettings();
+    switch (m_state) {
+    case Idle:
+        if (event != EventStart)
+            return;
+        if (settings.trainingType() != 0) {
+            prepareTraining();
+            setState(TrainingPrepared);
+        } else if (settings.qualifyingType() != 0) {
+            prepareQualifying();
+            setState(QualifyingPrepared);
+        } else {
+            prepareRace();
+            setState(RacePrepared);
+        }
+        handleStateEvent(EventNext);
+        return;
+    case TrainingPrepared:
+        if (event == EventNext) {
+            startTrainingPhase();
+            setState(TrainingRunning);
+        }
+        return;
+    case TrainingRunning:
+        if (event == EventNext) {
+            finishTraining();
+            setState(TrainingFinished);
+            emitManagementProgress(CRaceManagementProgress::TrainingFinished);
+        } else if (event == EventStop) {
+            setState(Idle);
+            cancelRace();
+        }
+        return;
+    case TrainingFinished:
+        if (event == EventNext) {
+            if (settings.qualifyingType() != 0) {
+                prepareQualifying();
+                setState(QualifyingPrepared);
+            } else {
+                prepareRace();
+                setState(RacePrepared);
+            }
+            handleStateEvent(EventNext);
+        } else if (event == EventRepeat) {
+            prepareTraining();
+            setState(TrainingPrepared);
+            handleStateEvent(EventNext);
+        } else if (event == EventStop) {
+            setState(Idle);
+            cancelRace();
+        }
+        return;
+    case QualifyingPrepared:
+        if (event == EventNext) {
+            startQualifyingPhase();
+            setState(QualifyingRunning);
+        }
+        return;
+    case QualifyingRunning:
+        if (event == EventNext) {
+            finishQualifying();
+            setState(QualifyingFinished);
+            emitManagementProgress(CRaceManagementProgress::QualifyingFinished);
+        } else if (event == EventStop) {
+            setState(Idle);
+            cancelRace();
+        }
+        return;
+    case QualifyingFinished:
+        if (event == EventNext) {
+            prepareRace();
+            setState(RacePrepared);
+            handleStateEvent(EventNext);
+        } else if (event == EventRepeat) {
+            prepareQualifying();
+            setState(QualifyingPrepared);
+            handleStateEvent(EventNext);
+        } else if (event == EventStop) {
+            setState(Idle);
+            cancelRace();
+        }
+        return;
+    case RacePrepared:
+        if (event == EventNext) {
+            startRacePhase();
+            setState(RaceRunning);
+        }
+        return;
+    case RaceRunning:
+        if (event == EventNext) {
+            completeRace();
+            setState(RaceFinished);
+            if (m_tournament)
+                emitManagementProgress(CRaceManagementProgress::TournamentRaceFinished);
+            else
+                handleStateEvent(EventNext);
+        } else if (event == EventStop) {
+            abortRace();
+            setState(RaceFinished);
+            if (m_tournament)
+                emitManagementProgress(CRaceManagementProgress::TournamentRaceFinished);
+            else
+                handleStateEvent(EventStop);
+        }
+        return;
+    case RaceFinished:
+        if (event == EventNext) {
+            setState(Idle);
+            finishRace();
+            emit RaceStopped();
+        } else if (event == EventRepeat) {
+            prepareRace();
+            setState(RacePrepared);
+            handleStateEvent(EventNext);
+        } else if (event == EventStop) {
+            setState(Idle);
+            cancelRace();
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void CRaceLogic::handleRaceManagementCommand(CRaceManagementCommand command)
+{
+    switch (command.type()) {
+    case CRaceManagementCommand::Continue:
+        handleStateEvent(EventNext);
+        break;
+    case CRaceManagementCommand::Repeat:
+        handleStateEvent(EventRepeat);
+        break;
+    case CRaceManagementCommand::Abort:
+        handleStateEvent(EventStop);
+        break;
+    case 4:
+        handleStateEvent(EventNone);
+        break;
+    default:
+        break;
+    }
+}
+
+void CRaceLogic::vStop()
+{
+    handleStateEvent(EventStop);
+}
+
+void CRaceLogic::endConditionIsMet()
+{
+    if (m_state == TrainingRunning || m_state == QualifyingRunning || m_state == RaceRunning)
+        handleStateEvent(EventNext);
+}
+
+void CRaceLogic::prepareTraining()
+{
+    const CRaceSettings settings = raceSettings();
+    preparePhase(CEndCondition::createForTraining(settings, &m_memberLogics),
+                 CRaceStart::createForTraining(settings),
+                 CWinningCondition::createForTraining(settings, &m_memberLogics));
+}
+
+void CRaceLogic::prepareQualifying()
+{
+    const CRaceSettings settings = raceSettings();
+    preparePhase(CEndCondition::createForQualifying(settings, &m_memberLogics),
+                 CRaceStart::createForQualifying(settings),
+                 CWinningCondition::createForQualifying(settings, &m_memberLogics));
+}
+
+void CRaceLogic::prepareRace()
+{
+    const CRaceSettings settings = raceSettings();
+    preparePhase(CEndCondition::createForRace(settings, &m_memberLogics),
+                 CRaceStart::createForRace(settings),
+                 CWinningCondition::createForRace(settings, &m_memberLogics));
+}
+
+void CRaceLogic::preparePhase(CEndCondition* endCondition, CRaceStart* start,
+                              CWinningCondition* winningCondition)
+{
+    cacheSettings();
+    resetRace();
+    restoreLanesForPhase();
+    setAllMembersStatus(CRaceMember::StatusWaiting);
+
+    if (m_endCondition)
+        m_endCondition->stop();
+    retire(m_endCondition, this);
+    m_endCondition.reset(endCondition);
+    connect(m_endCondition.get(), &CEndCondition::endConditionReached, this,
+            &CRaceLogic::endConditionIsMet);
+
+    if (m_raceStart)
+        m_raceStart->vStop();
+    retire(m_raceStart, this);
+    m_raceStart.reset(start);
+    connect(m_raceStart.get(), &CRaceStart::go, this, &CRaceLogic::vHandleRaceStartTrigger);
+    connect(m_raceStart.get(), &CRaceStart::UpdateLights, this, &CRaceLogic::vStartLightsUpdate);
+
+    retire(m_winningCondition, this);
+    m_winningCondition.reset(winningCondition);
+}
+
+// Each phase starts from a clean slate: the clock of the previous phase, a pause taken while
+// waiting, empty tanks and lanes switched off must not carry over.
+void CRaceLogic::restoreLanesForPhase()
+{
+    m_phaseStartPending = false;
+    m_oneSecondTimer->stop();
+    m_stopWatch.invalidate();
+    m_accumulatedTime = 0;
+    if (m_paused) {
+        resumeLanes();
+        setPaused(false);
+        emit RaceResumed();
+    }
+    m_stutterTimer->stop();
+    m_stutterPhase = true;
+    for (size_t i = 0; i < m_memberLogics.size(); ++i) {
+        CRaceMemberLogic* logic = m_memberLogics[i].get();
+        logic->stopRefuel();
+        if (CRaceMember* member = logic->raceMember())
+            prepareTank(member->carRef());
+        if (m_powerSwitchingAvailable && !logic->trackPower())
+            trackPower(static_cast<int>(i), true);
+    }
+}
+
+void CRaceLogic::startPhase()
+{
+    m_phaseStartPending = true;
+    if (m_raceStart)
+        m_raceStart->vStart();
+    if (m_race)
+        m_race->setDateTime(QDateTime::currentDateTime());
+}
+
+void CRaceLogic::vHandleRaceStartTrigger()
+{
+    if (m_phaseStartPending) {
+        // The start signal of a phase: a pause taken during the countdown ends with it.
+        m_phaseStartPending = false;
+        if (m_paused) {
+            resumeLanes();
+            setPaused(false);
+            emit RaceResumed();
+        }
+        setAllMembersStatus(CRaceMember::StatusStartGiven);
+        m_stopWatch.start();
+        m_accumulatedTime = 0;
+        m_oneSecondTimer->start(1000);
+        if (m_endCondition)
+            m_endCondition->start();
+        return;
+    }
+    if (m_paused)
+        vResume();
+}
+
+void CRaceLogic::vOneSecondEvent()
+{
+    const QTime time = QTime(0, 0).addMSecs(raceClockMs());
+    if (m_race)
+        m_race->setRaceTime(time);
+    emit UpdateRaceTime(time);
+}
+
+void CRaceLogic::finishTraining()
+{
+    setAllMembersStatus(CRaceMember::StatusFinished);
+    emit raceInfoText(tr("Training wurde beendet"));
+    if (m_winningCondition)
+        m_winningCondition->determineWinner();
+}
+
+void CRaceLogic::finishQualifying()
+{
+    setAllMembersStatus(CRaceMember::StatusFinished);
+    emit raceInfoText(tr("Qualifying wurde beendet"));
+    if (m_winningCondition)
+        m_winningCondition->determineWinner();
+}
+
+void CRaceLogic::completeRace()
+{
+    setAllMembersStatus(CRaceMember::StatusFinished);
+    emit raceInfoText(tr("Rennen wurde abgeschlossen"));
+    if (m_winningCondition) {
+        m_winningCondition->determineWinner();
+        emit raceInfoText(m_winningCondition->getResultText());
+    }
+    emit RaceEventHappened(CRaceEvent(CRaceEvent::TypeRaceFinished));
+}
+
+void CRaceLogic::abortRace()
+{
+    if (m_raceStart)
+        m_raceStart->vStop();
+    setAllMembersStatus(CRaceMember::StatusFinished);
+    emit raceInfoText(tr("Rennen wurde abgebrochen"));
+    if (m_falseStarter >= 0 && m_falseStarter < numberOfRaceMembers())
+        setMemberStatus(CRaceMember::StatusFalseStart, m_falseStarter);
+    emit RaceEventHappened(CRaceEvent(CRaceEvent::TypeRaceFinished));
+}
+
+void CRaceLogic::cancelRace()
+{
+    setAllMembersStatus(CRaceMember::StatusFinished);
+    if (m_falseStarter >= 0 && m_falseStarter < numberOfRaceMembers())
+        setMemberStatus(CRaceMember::StatusFalseStart, m_falseStarter);
+    emit raceInfoText(tr("Rennen wurde beendet"));
+    finishRace();
+    emit RaceCancelled();
+}
+
+void CRaceLogic::emitManagementProgress(int type)
+{
+    CRaceManagementProgress progress;
+    progress.setRace(m_race.data());
+    progress.setType(type);
+    emit emitRaceManagementEvent(progress);
+}

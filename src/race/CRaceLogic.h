@@ -1,0 +1,257 @@
+#pragma once
+
+#include "model/CRaceEvent.h"
+#include "model/CRaceSettings.h"
+#include "model/CSettingsData.h"
+#include "race/CRaceManagementCommand.h"
+#include "race/CRaceManagementProgress.h"
+#include "race/CRaceMemberLogicList.h"
+#include "race/CRaceOutputControl.h"
+
+#include <QBitArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTime>
+
+#include <functional>
+#include <memory>
+
+class CCar;
+class CCarList;
+class CEndCondition;
+class CFastestLapList;
+class CRace;
+class CRaceList;
+class CRaceMemberLogic;
+class CRaceSettings;
+class CRaceStart;
+class CRaceway;
+class CRacewayIo;
+class CRacewayList;
+class CWinningCondition;
+class QTimer;
+
+// Runs a race: owns the lane logics, the raceway's hardware interface, the race clock and the
+// start procedure, end and winning condition of the running phase, and drives them through the
+// phase state machine over an optional training, an optional qualifying and the race. It needs
+// no window: it is driven by its slots, its timers and the sensor events posted to it.
+class CRaceLogic : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Phase states.
+    enum State
+    {
+        Idle = 0,
+        TrainingPrepared = 1,
+        TrainingRunning = 2,
+        TrainingFinished = 3,
+        QualifyingPrepared = 4,
+        QualifyingRunning = 5,
+        QualifyingFinished = 6,
+        RacePrepared = 7,
+        RaceRunning = 8,
+        RaceFinished = 9,
+    };
+
+    // Events of the phase state machine.
+    enum StateEvent
+    {
+        EventStart = 0,
+        EventStop = 1,
+        EventNext = 2,
+        EventRepeat = 3,
+        EventNone = 4
+    };
+
+    // Builds the hardware interface for a raceway; the caller owns the result.
+    using IoCreator = std::function<std::unique_ptr<CRacewayIo>(const CRaceway&)>;
+
+    static constexpr int defaultIoStopTimeoutMs = 3000;
+
+    CRaceLogic(CSettingsData* settings, CRace* race, QObject* parent = nullptr);
+    ~CRaceLogic() override;
+
+    // Replaces the raceway's own interface factory, e.g. with a fake in tests.
+    void setIoCreator(IoCreator creator);
+    // How long finishing a race waits for the interface to report that it has stopped.
+    void setIoStopTimeout(int milliseconds);
+    CRacewayIo* io() const { return m_io.get(); }
+    // The start procedure of the current phase; null before the first preparation.
+    CRaceStart* raceStart() const { return m_raceStart.get(); }
+
+    CRaceSettings raceSettings() const;
+    int numberOfRaceMembers() const;
+    bool isRunning() const { return m_running; }
+    bool isPaused() const { return m_paused; }
+    int phaseState() const { return m_state; }
+    // The race clock of the running phase in ms: the current stretch plus the earlier ones.
+    int raceClockMs() const;
+    CSettingsData settings() const;
+    // Copies only while no race runs.
+    void setSettings(const CSettingsData& settings);
+    // The lane logic of that index, null when there is none.
+    const CRaceMemberLogic* raceMemberLogic(int index) const;
+    void setMemberStatusChecked(int status, int member);
+    void stopRace();
+
+public slots:
+    void vStop();
+    void vStartRecordedRace(CRace* race, QString name);
+    void vStartQuickRace(CRace* race);
+    void startTournamentRace(CRace* theRaceToUse);
+    void vPause();
+    void resumeTriggered();
+    void vResume();
+    void vReset();
+    // Both stores answer whether they succeeded and report it with storeFinished().
+    bool saveToDatabase(QString raceName);
+    bool saveToCsv(QString pathAndFilename);
+    void allTracksPower(bool powerOn);
+    void trackPower(int trackNum, bool powerOn);
+    void trackPowerToggle(int trackNum);
+    void adaptToRaceway();
+    void handleRaceManagementCommand(CRaceManagementCommand command);
+    void vStartLightsUpdate(int action);
+    void endConditionIsMet();
+    void vOneSecondEvent();
+    void vUpdateRaceMember(int member, int kind);
+    void vHandleRaceStartTrigger();
+    void stutterFrequencyTimerTimeout();
+    void raceMemberRefuelHappened(int member);
+    void vStart();
+
+signals:
+    void UpdateLights(int iAction);
+    void RaceStarted();
+    void RecordedRaceStarted();
+    void RaceStopped();
+    void RaceCancelled();
+    void RacePaused();
+    void RaceResumed();
+    void UpdateRaceTime(QTime time);
+    void RaceEventHappened(CRaceEvent event);
+    void raceInfoText(QString text);
+    void trackPowerStateChanged(int track, bool on);
+    void tournamentRaceStarted();
+    void emitRaceManagementEvent(CRaceManagementProgress event);
+    void tournamentRaceFinished();
+    // Every change of the phase state.
+    void phaseStateChanged(int state);
+    // Result of storing the race in the database or as CSV, with a text for the operator.
+    void storeFinished(bool success, QString message);
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    void handleStateEvent(int event);
+    void setState(int state);
+    void resetRace();
+    void prepareTraining();
+    void prepareQualifying();
+    void prepareRace();
+    void preparePhase(CEndCondition* endCondition, CRaceStart* start,
+                      CWinningCondition* winningCondition);
+    void startPhase();
+    void startTrainingPhase() { startPhase(); }
+    void startQualifyingPhase() { startPhase(); }
+    void startRacePhase() { startPhase(); }
+    void finishTraining();
+    void finishQualifying();
+    void completeRace();
+    void abortRace();
+    void cancelRace();
+    void finishRace();
+    void emitManagementProgress(int type);
+
+    void clearRaceMembers();
+    void createRaceMembers();
+    void addRaceMember(std::unique_ptr<CRaceMemberLogic> logic);
+    void prepareTank(CCar& car) const;
+    void adaptToRacewaySettings();
+    void setMemberStatus(int status, int member);
+    void setAllMembersStatus(int status);
+    void setPaused(bool paused);
+    void resumeLanes();
+    void restoreLanesForPhase();
+
+    void handleSensorEvent(const QBitArray& inputs, int timestamp);
+    void handleDriveThrough(const QBitArray& inputs, int timestamp);
+    void applyCrossingMode();
+    bool lapLimitReached(int member) const;
+    void handleFalseStart(int member);
+    void applyFuelLevels(const uchar* values, int scale, int count);
+    void applyStatusLights(uchar value);
+    void handlePauseButton(int timestamp);
+    void initPowerMode();
+    void handleEmptyTank(int member);
+    void showLights(int action);
+    void waitForIoStopped();
+    void updateDistanceDriven();
+    void updateFastestLaps();
+    bool storeRaceInDatabase(const QString& name);
+    void onRaceDestroyed();
+    void setRace(CRace* race);
+    CRaceSettings currentSettings() const;
+    static int kindFromFlags(int flags);
+    void cacheSettings();
+
+    // What the sensor path reads of the race settings on every event, taken at each start and
+    // phase preparation instead of copying the whole record per event.
+    struct CachedSettings
+    {
+        int fuelFunction = 0;
+        int endType = 0;
+        bool stopCounting = false;
+        int raceLaps = 0;
+        int trainingType = 0;
+        int trainingLaps = 0;
+        int qualifyingType = 0;
+        int qualifyingLaps = 0;
+        bool lapsCountDown = false;
+    };
+
+    CRaceMemberLogicList m_memberLogics;
+    CSettingsData* m_settings = nullptr;
+    std::unique_ptr<CRacewayIo> m_io;
+    IoCreator m_ioCreator;
+    int m_ioStopTimeoutMs = defaultIoStopTimeoutMs;
+    bool m_running = false;
+    QElapsedTimer m_stopWatch;
+    QTimer* m_oneSecondTimer = nullptr;
+    QTimer* m_stutterTimer = nullptr;
+    int m_accumulatedTime = 0;
+    CRaceList* m_raceList = nullptr;
+    CRacewayList* m_racewayList = nullptr;
+    CFastestLapList* m_fastestLapList = nullptr;
+    CCarList* m_carList = nullptr;
+    QString m_recordedRaceName;
+    bool m_recorded = false;
+    bool m_tournament = false;
+    std::unique_ptr<CRaceStart> m_raceStart;
+    std::unique_ptr<CEndCondition> m_endCondition;
+    std::unique_ptr<CWinningCondition> m_winningCondition;
+    bool m_chaosButtonAvailable = false;
+    bool m_powerSwitchingAvailable = false;
+    bool m_powerOffOnEmptyTank = false;
+    bool m_stutterOnEmptyTank = false;
+    bool m_stutterPhase = true;
+    bool m_paused = false;
+    int m_lastChaosPress = 0;
+    CRaceOutputControl m_outputControl;
+    int m_falseStarter = -1;
+    QPointer<CRace> m_race;
+    int m_state = Idle;
+    CachedSettings m_cached;
+
+    // The start procedure's next go() starts a phase, not a resume.
+    bool m_phaseStartPending = false;
+    // Counts the starts, so a drive-through notices when its race was replaced under it.
+    int m_startCount = 0;
+    // The chaos button's state in the previous sensor event: only a new press counts.
+    bool m_chaosButtonWasSet = false;
+};

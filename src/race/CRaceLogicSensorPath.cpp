@@ -1,0 +1,239 @@
+// The road from a sensor event to the race events of every lane.
+#include "race/CRaceLogic.h"
+
+#include "io/CCarreraCuStatusEvent.h"
+#include "io/CDriveThroughEvent.h"
+#include "io/CRacewayIo.h"
+#include "model/CRace.h"
+#include "model/CRaceMember.h"
+#include "race/CEndCondition.h"
+#include "race/CRaceMemberLogic.h"
+#include "race/CRaceStart.h"
+#include "race/CWinningCondition.h"
+#include "race/LightsAction.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int maxLanes = 8;
+constexpr int chaosButtonInput = 9;
+
+// Update kinds of a lane's race event.
+constexpr int kindUpdate = 0;
+constexpr int kindLap = 1;
+constexpr int kindBestLap = 2;
+constexpr int kindReserve = 3;
+constexpr int kindSector1 = 4;
+constexpr int kindSector2 = 5;
+constexpr int kindEmpty = 6;
+
+} // namespace
+
+void CRaceLogic::customEvent(QEvent* event)
+{
+    if (event->type() == CDriveThroughEvent::eventType) {
+        const auto* driveThrough = static_cast<CDriveThroughEvent*>(event);
+        if (driveThrough->inputs.size() == CRacewayIo::inputCount) {
+            handleSensorEvent(driveThrough->inputs, driveThrough->timeStamp);
+        } else {
+            // Missing inputs read as inactive, surplus ones are dropped.
+            qDebug() << "CRaceLogic: sensor event with" << driveThrough->inputs.size()
+                     << "inputs instead of" << CRacewayIo::inputCount;
+            QBitArray inputs(CRacewayIo::inputCount);
+            const int count = std::min(driveThrough->inputs.size(), inputs.size());
+            for (int i = 0; i < count; ++i)
+                inputs.setBit(i, driveThrough->inputs.testBit(i));
+            handleSensorEvent(inputs, driveThrough->timeStamp);
+        }
+        return;
+    }
+    if (event->type() == CCarreraCuStatusEvent::eventType) {
+        const auto* status = static_cast<CCarreraCuStatusEvent*>(event);
+        // The Control Unit's fuel rules only when the race simulates none of its own.
+        if (m_running && m_cached.fuelFunction == 0)
+            applyFuelLevels(status->fuel, 15, CCarreraCuStatusEvent::carCount);
+        applyStatusLights(status->startLight);
+        return;
+    }
+    QObject::customEvent(event);
+}
+
+void CRaceLogic::handleSensorEvent(const QBitArray& inputs, int timestamp)
+{
+    // The chaos button is tracked also between races, so a button held at the start is no press.
+    const bool chaos = inputs.testBit(chaosButtonInput);
+    const bool crossings = m_io && m_io->reportsCrossings();
+    const bool chaosPressed = chaos && (crossings || !m_chaosButtonWasSet);
+    m_chaosButtonWasSet = chaos;
+    if (!m_running)
+        return;
+    if (chaosPressed)
+        handlePauseButton(timestamp);
+    handleDriveThrough(inputs, timestamp);
+}
+
+int CRaceLogic::kindFromFlags(int flags)
+{
+    if (flags == 0)
+        return kindUpdate;
+    if (flags & CRaceMemberLogic::LapCompleted) {
+        if (flags & CRaceMemberLogic::NewBestLap)
+            return kindBestLap;
+        if (flags & CRaceMemberLogic::TankOnReserve)
+            return kindReserve;
+        if (flags & CRaceMemberLogic::TankEmpty)
+            return kindEmpty;
+        return kindLap;
+    }
+    if (flags & CRaceMemberLogic::Sector1Ended)
+        return kindSector1;
+    if (flags & CRaceMemberLogic::Sector2Ended)
+        return kindSector2;
+    return kindUpdate;
+}
+
+void CRaceLogic::handleDriveThrough(const QBitArray& inputs, int timestamp)
+{
+    const int startCount = m_startCount;
+    std::array<int, maxLanes> flags{};
+
+    for (size_t i = 0; i < m_memberLogics.size() && i < flags.size(); ++i) {
+        CRaceMemberLogic* logic = m_memberLogics[i].get();
+        const int lane = static_cast<int>(i);
+        if (lapLimitReached(lane)) {
+            logic->setStatus(CRaceMember::StatusFinished);
+            logic->stopRefuel();
+            continue;
+        }
+        const int f = logic->evaluateInputs(inputs, timestamp, raceClockMs());
+        flags[i] = f;
+        if (f & CRaceMemberLogic::LapStarted) {
+            if (m_raceStart && m_raceStart->isStarted())
+                logic->setStatus(CRaceMember::StatusRunning);
+            else
+                handleFalseStart(lane);
+            if (startCount != m_startCount)
+                return;
+        }
+        if (f & CRaceMemberLogic::LapCompleted) {
+            if (lapLimitReached(lane)) {
+                logic->setStatus(CRaceMember::StatusFinished);
+                logic->stopRefuel();
+            } else {
+                handleEmptyTank(lane);
+            }
+        }
+        logic->handlePitSensors(inputs, timestamp);
+    }
+
+    if (m_winningCondition)
+        m_winningCondition->updateRanking();
+    if (m_endCondition)
+        m_endCondition->lapCompleted();
+    // A receiver of the race's end may have started the next race already.
+    if (startCount != m_startCount)
+        return;
+
+    for (size_t i = 0; i < m_memberLogics.size() && i < flags.size(); ++i)
+        vUpdateRaceMember(static_cast<int>(i), kindFromFlags(flags[i]));
+}
+
+bool CRaceLogic::lapLimitReached(int member) const
+{
+    const CRaceMember* m = m_memberLogics[static_cast<size_t>(member)]->raceMember();
+    if (!m)
+        return false;
+    const int laps = m->numberOfLaps();
+    switch (m_state) {
+    case RaceRunning:
+        return m_cached.endType == 2 && m_cached.stopCounting && laps >= m_cached.raceLaps;
+    case TrainingRunning:
+        return m_cached.trainingType == 2 && laps >= m_cached.trainingLaps;
+    case QualifyingRunning:
+        return m_cached.qualifyingType == 2 && laps >= m_cached.qualifyingLaps;
+    default:
+        return false;
+    }
+}
+
+void CRaceLogic::handleFalseStart(int member)
+{
+    if (member >= 0 && member < numberOfRaceMembers() && m_falseStarter < 0)
+        m_falseStarter = member;
+    if (m_falseStarter >= 0)
+        handleStateEvent(EventStop);
+}
+
+void CRaceLogic::vUpdateRaceMember(int member, int kind)
+{
+    if (member < 0 || member >= numberOfRaceMembers())
+        return;
+    const CRaceMember* m = m_memberLogics[static_cast<size_t>(member)]->raceMember();
+    if (!m)
+        return;
+    CRaceEvent event;
+    event.setType(CRaceEvent::TypeMemberUpdate);
+    event.setTrack(member);
+    int laps = m->numberOfLaps();
+    if (m_cached.lapsCountDown) {
+        if (m_state >= TrainingPrepared && m_state <= TrainingFinished) {
+            if (m_cached.trainingType == 2)
+                laps = m_cached.trainingLaps - laps;
+        } else if (m_state >= QualifyingPrepared && m_state <= QualifyingFinished) {
+            if (m_cached.qualifyingType == 2)
+                laps = m_cached.qualifyingLaps - laps;
+        } else if (m_cached.endType == 2) {
+            laps = m_cached.raceLaps - laps;
+        }
+    }
+    event.setLaps(laps);
+    event.setLapTime(m->lastLapTime());
+    event.setBestLapTime(m->bestLapTime());
+    event.setStatus(m->status());
+    event.setAverageLapTime(m->averageLapTime());
+    event.setFuelLevelPercent(m->fuelLevelPercent());
+    event.setSpeed(m->lastLapSpeed());
+    event.setScale(m->car().scale());
+    event.setSector1Time(m->sector1Time());
+    event.setSector2Time(m->sector2Time());
+    event.setSector3Time(m->sector3Time());
+    event.setIntermediateTime1(m->intermediateTime1());
+    event.setIntermediateTime2(m->intermediateTime2());
+    event.setIntermediateTime3(m->intermediateTime3());
+    event.setSubType(kind >= kindUpdate && kind <= kindEmpty ? kind : kindUpdate);
+    event.setPosition(m->resultPosition());
+    event.setRaceActive(m_running);
+    emit RaceEventHappened(event);
+}
+
+void CRaceLogic::applyFuelLevels(const uchar* values, int scale, int count)
+{
+    const int lanes = std::min(count, numberOfRaceMembers());
+    for (int i = 0; i < lanes; ++i) {
+        if (CRaceMember* member = m_memberLogics[static_cast<size_t>(i)]->raceMember())
+            member->setFuelLevelPercent(values[i] * 100 / scale);
+    }
+}
+
+void CRaceLogic::applyStatusLights(uchar value)
+{
+    if (value >= 2 && value <= 6)
+        showLights(LightsAction::NextRedOn);
+    else if (value == 7)
+        showLights(LightsAction::AllOff);
+}
+
+void CRaceLogic::showLights(int action)
+{
+    m_outputControl.updateLights(action);
+    emit UpdateLights(action);
+}
+
+void CRaceLogic::vStartLightsUpdate(int action)
+{
+    showLights(action);
+}

@@ -1,0 +1,278 @@
+#include "RaceLogicHarness.h"
+
+#include "database/CCarList.h"
+#include "database/CFastestLapList.h"
+#include "database/CRaceList.h"
+#include "model/CRaceMember.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <algorithm>
+
+// A whole race without a window: scripted crossings on two lanes through the fake interface,
+// with the results in the test's own database and in a CSV file.
+class TestRaceLogicRace : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void headlessRace();
+    void lapLimitStopsCountingAndCountsDown();
+    void sensorEventsOutsideARaceAreDropped();
+    void failedCsvStoreIsReported();
+
+private:
+    static QString laneEvents(const QVector<CRaceEvent>& events);
+    static CRaceEvent lastOf(const QVector<CRaceEvent>& events, int track);
+    CRaceSettings lapRaceSettings(int laps) const;
+
+    CRaceway m_raceway;
+};
+
+void TestRaceLogicRace::initTestCase()
+{
+    qRegisterMetaType<CRaceEvent>();
+    RaceLogicHarness::RacewayOptions options;
+    options.lanes = 2;
+    options.trackLength = 1500;
+    m_raceway = RaceLogicHarness::installRaceway(options);
+}
+
+CRaceSettings TestRaceLogicRace::lapRaceSettings(int laps) const
+{
+    CRaceSettings settings;
+    settings.setStartType(0);
+    settings.setEndType(2);
+    settings.setNumberOfLaps(laps);
+    settings.setAllMaxRounds(false);
+    settings.setWinningCondition(1);
+    return settings;
+}
+
+// Lap events as "track:kind:laps", the end of the race as "end"; plain updates left out.
+QString TestRaceLogicRace::laneEvents(const QVector<CRaceEvent>& events)
+{
+    QStringList parts;
+    for (const CRaceEvent& event : events) {
+        if (event.type() == CRaceEvent::TypeRaceFinished)
+            parts << "end";
+        else if (event.subType() != 0)
+            parts << QStringLiteral("%1:%2:%3")
+                         .arg(event.track())
+                         .arg(event.subType())
+                         .arg(event.laps());
+    }
+    return parts.join(' ');
+}
+
+CRaceEvent TestRaceLogicRace::lastOf(const QVector<CRaceEvent>& events, int track)
+{
+    for (int i = events.size() - 1; i >= 0; --i) {
+        if (events.at(i).type() == CRaceEvent::TypeMemberUpdate && events.at(i).track() == track)
+            return events.at(i);
+    }
+    return CRaceEvent();
+}
+
+void TestRaceLogicRace::headlessRace()
+{
+    const CDriver anna = RaceLogicHarness::storedDriver("Anna");
+    const CDriver bert = RaceLogicHarness::storedDriver("Bert");
+    const CCar porsche = RaceLogicHarness::storedCar("Porsche");
+    const CCar ferrari = RaceLogicHarness::storedCar("Ferrari");
+    QVERIFY(anna.id() != 0 && porsche.id() != 0);
+
+    CRaceSettings settings = lapRaceSettings(3);
+    settings.setMonitorFastestLap(true);
+    settings.setMonitorDistanceDriven(true);
+    RaceLogicHarness harness;
+    harness.create(settings, {anna, bert}, {porsche, ferrari}, false);
+    CRaceLogic& logic = harness.logic();
+    QSignalSpy stopped(&logic, &CRaceLogic::RaceStopped);
+    QSignalSpy stored(&logic, &CRaceLogic::storeFinished);
+    QVERIFY(stopped.isValid() && stored.isValid());
+
+    logic.vStartQuickRace(harness.race());
+    QCOMPARE(harness.io()->startCount(), 1);
+    const QList<QPair<int, int>> crossings = {{0, 1000}, {1, 1100}, {0, 4000}, {1, 4300},
+                                              {0, 6900}, {1, 7500}, {0, 9900}};
+    for (const auto& crossing : crossings)
+        harness.cross(crossing.first, crossing.second);
+
+    // Lap 2 of lane 0 is its new best; the equal second lap of lane 1 is not. The last crossing
+    // ends the race before its own lane events go out.
+    QCOMPARE(laneEvents(harness.events), QStringLiteral("0:1:1 1:1:1 0:2:2 1:1:2 end 0:1:3"));
+    QCOMPARE(stopped.count(), 1);
+    QVERIFY(!logic.isRunning());
+    QCOMPARE(logic.phaseState(), int(CRaceLogic::Idle));
+    QVERIFY(!harness.io()->isRunning());
+
+    const CRaceMember* first = harness.member(0);
+    const CRaceMember* second = harness.member(1);
+    QCOMPARE(first->numberOfLaps(), 3);
+    QCOMPARE(first->bestLapIndex(), 1);
+    QCOMPARE(first->bestLapTime(), QTime(0, 0, 2, 900));
+    QCOMPARE(first->averageLapTime(), QTime(0, 0, 2, 966));
+    QCOMPARE(second->numberOfLaps(), 2);
+    QCOMPARE(second->bestLapIndex(), 0);
+    QCOMPARE(second->bestLapTime(), QTime(0, 0, 3, 200));
+    QCOMPARE(first->status(), int(CRaceMember::StatusWinner));
+    QCOMPARE(second->status(), int(CRaceMember::StatusFinished));
+    QVERIFY(harness.infoTexts.contains("Rennen wurde abgeschlossen"));
+    QCOMPARE(harness.infoTexts.last(), QStringLiteral("Die meisten Runden gefahren hat Anna."));
+
+    // The last lane event carries every field of the final lap, with the race no longer active.
+    const CRaceEvent last = lastOf(harness.events, 0);
+    QCOMPARE(last.subType(), 1);
+    QCOMPARE(last.laps(), 3);
+    QCOMPARE(last.lapTime(), QTime(0, 0, 3, 0));
+    QCOMPARE(last.bestLapTime(), QTime(0, 0, 2, 900));
+    QCOMPARE(last.averageLapTime(), QTime(0, 0, 2, 966));
+    QCOMPARE(last.status(), int(CRaceMember::StatusWinner));
+    QCOMPARE(last.speed(), 5.0);
+    QCOMPARE(last.scale(), 24);
+    QCOMPARE(last.position(), 1);
+    QVERIFY(!last.raceActive());
+    const auto bestLapEvent =
+        std::find_if(harness.events.cbegin(), harness.events.cend(),
+                     [](const CRaceEvent& event) { return event.subType() == 2; });
+    QVERIFY(bestLapEvent != harness.events.cend());
+    QVERIFY(bestLapEvent->raceActive());
+    QCOMPARE(bestLapEvent->lapTime(), QTime(0, 0, 2, 900));
+    QVERIFY(!lastOf(harness.events, 1).raceActive());
+
+    // Results in the database: one fastest lap per lane, car and driver, and the distances.
+    CFastestLapList fastest;
+    const int racewayId = m_raceway.id();
+    const CFastestLap lane0 = fastest.bestLap(racewayId, first->trackId(), porsche.id(), anna.id());
+    const CFastestLap lane1 =
+        fastest.bestLap(racewayId, second->trackId(), ferrari.id(), bert.id());
+    QVERIFY(lane0.id() != -1 && lane1.id() != -1);
+    QCOMPARE(lane0.time(), 2900u);
+    QCOMPARE(lane1.time(), 3200u);
+    QCOMPARE(fastest.count(), 2);
+    QCOMPARE(CCarList::carWithId(porsche.id()).distanceDriven(), 4500);
+    QCOMPARE(CCarList::carWithId(ferrari.id()).distanceDriven(), 3000);
+
+    // A second race: lane 0 gets faster, lane 1 only equals its stored best.
+    harness.events.clear();
+    logic.vStartQuickRace(harness.race());
+    const QList<QPair<int, int>> secondRace = {{0, 20000}, {1, 20100}, {0, 22800}, {1, 23300},
+                                               {0, 25700}, {1, 26600}, {0, 28700}};
+    for (const auto& crossing : secondRace)
+        harness.cross(crossing.first, crossing.second);
+    QCOMPARE(stopped.count(), 2);
+    const CFastestLap faster =
+        fastest.bestLap(racewayId, first->trackId(), porsche.id(), anna.id());
+    const CFastestLap equal =
+        fastest.bestLap(racewayId, second->trackId(), ferrari.id(), bert.id());
+    QCOMPARE(faster.id(), lane0.id());
+    QCOMPARE(faster.time(), 2800u);
+    QCOMPARE(equal.id(), lane1.id());
+    QCOMPARE(equal.time(), 3200u);
+    QCOMPARE(fastest.count(), 2);
+    QCOMPARE(CCarList::carWithId(porsche.id()).distanceDriven(), 9000);
+    QCOMPARE(CCarList::carWithId(ferrari.id()).distanceDriven(), 6000);
+
+    // Storing: the database and the CSV file, each reported.
+    QVERIFY(logic.saveToDatabase("Lauf 2"));
+    QCOMPARE(CRaceList::count(), 1);
+    const QString csv = QDir::current().filePath("lauf2.csv");
+    QVERIFY(logic.saveToCsv(csv));
+    QCOMPARE(stored.count(), 2);
+    QCOMPARE(stored.at(0).at(0).toBool(), true);
+    QCOMPARE(stored.at(1).at(0).toBool(), true);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString content = QString::fromLatin1(file.readAll());
+    QVERIFY2(content.contains("Anna") && content.contains("Bert"), qPrintable(content));
+    QVERIFY2(content.contains("00:02:800"), qPrintable(content));
+
+    // A recorded race is stored by itself when it ends.
+    logic.vStartRecordedRace(harness.race(), "Aufzeichnung");
+    harness.cross(0, 40000);
+    logic.vStop();
+    QCOMPARE(CRaceList::count(), 2);
+    QCOMPARE(stored.count(), 3);
+    QCOMPARE(stored.last().at(0).toBool(), true);
+}
+
+void TestRaceLogicRace::lapLimitStopsCountingAndCountsDown()
+{
+    CRaceSettings settings = lapRaceSettings(2);
+    settings.setAllMaxRounds(true);
+    settings.setMaxRoundsStopCounting(true);
+    settings.setLapsCountDown(true);
+    RaceLogicHarness harness;
+    harness.create(settings);
+    CRaceLogic& logic = harness.logic();
+    logic.vStartQuickRace(harness.race());
+
+    harness.cross(0, 1000);
+    harness.cross(0, 2000);
+    QCOMPARE(lastOf(harness.events, 0).laps(), 1); // one lap to go
+    QCOMPARE(lastOf(harness.events, 1).laps(), 2);
+    harness.cross(0, 3000);
+    // Lane 0 has reached the limit: finished at once, further crossings ignored.
+    QCOMPARE(harness.member(0)->status(), int(CRaceMember::StatusFinished));
+    harness.cross(0, 4000);
+    QCOMPARE(harness.member(0)->numberOfLaps(), 2);
+    QCOMPARE(logic.phaseState(), int(CRaceLogic::RaceRunning));
+
+    harness.cross(1, 4100);
+    harness.cross(1, 5100);
+    QCOMPARE(logic.phaseState(), int(CRaceLogic::RaceRunning));
+    harness.cross(1, 6100);
+    QCOMPARE(logic.phaseState(), int(CRaceLogic::Idle));
+    QCOMPARE(lastOf(harness.events, 1).laps(), 0);
+    QCOMPARE(harness.member(0)->status(), int(CRaceMember::StatusWinner));
+}
+
+void TestRaceLogicRace::sensorEventsOutsideARaceAreDropped()
+{
+    RaceLogicHarness harness;
+    harness.create(lapRaceSettings(5));
+    harness.cross(0, 1000);
+    QVERIFY(harness.events.isEmpty());
+
+    harness.logic().vStartQuickRace(harness.race());
+    harness.events.clear();
+    // An event that touches no sensor still reports every lane.
+    harness.send({}, 1500);
+    QCOMPARE(harness.events.size(), 2);
+    QCOMPARE(harness.events.at(0).track(), 0);
+    QCOMPARE(harness.events.at(1).track(), 1);
+    QCOMPARE(harness.events.at(1).subType(), 0);
+    QVERIFY(harness.events.at(1).raceActive());
+
+    harness.logic().vStop();
+    harness.events.clear();
+    harness.cross(0, 3000);
+    QVERIFY(harness.events.isEmpty());
+}
+
+void TestRaceLogicRace::failedCsvStoreIsReported()
+{
+    RaceLogicHarness harness;
+    harness.create(lapRaceSettings(5));
+    CRaceLogic& logic = harness.logic();
+    QSignalSpy stored(&logic, &CRaceLogic::storeFinished);
+    QVERIFY(stored.isValid());
+    logic.vStartQuickRace(harness.race());
+    harness.cross(0, 1000);
+    harness.cross(0, 4000);
+    logic.vStop();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write"));
+    QVERIFY(!logic.saveToCsv(QDir::current().filePath("no-such-folder/race.csv")));
+    QCOMPARE(stored.count(), 1);
+    QCOMPARE(stored.at(0).at(0).toBool(), false);
+    QVERIFY(!stored.at(0).at(1).toString().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestRaceLogicRace)
+#include "tst_racelogicrace.moc"
