@@ -88,7 +88,7 @@ void TestCarList::keepsOneCar()
 {
     CCarList cars;
     QCOMPARE(CCarList::count(), 1); // the database's default car
-    QSqlQuery().exec("DELETE FROM cars");
+    QVERIFY(QSqlQuery().exec("DELETE FROM cars"));
     {
         CCarList another;
         QCOMPARE(CCarList::count(), 1);

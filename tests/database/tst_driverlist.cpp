@@ -96,7 +96,7 @@ void TestDriverList::rowsFollowByteOrderOfNames()
 {
     CDriverList drivers;
     drivers.deleteAll();
-    QSqlQuery().exec("DELETE FROM driver");
+    QVERIFY(QSqlQuery().exec("DELETE FROM driver"));
     for (const char* name : {"Bert", "anna", "Carl"})
         drivers.addDriver(named(name));
     QCOMPARE(allNames(drivers), (QStringList{"Bert", "Carl", "anna"}));
@@ -138,7 +138,7 @@ void TestDriverList::rowsCoverMoreThanOneFetchPortion()
 void TestDriverList::removeDriversUsesRowsAsTheCallBegan()
 {
     CDriverList drivers;
-    QSqlQuery().exec("DELETE FROM driver");
+    QVERIFY(QSqlQuery().exec("DELETE FROM driver"));
     for (const char* name : {"A", "B", "C"})
         drivers.addDriver(named(name));
     QVERIFY(drivers.removeDrivers({rowIndex(2), rowIndex(0)}));
@@ -167,7 +167,7 @@ void TestDriverList::exportThenImportKeepsUmlauts()
 void TestDriverList::importTakesTheFirstFieldOfEachLine()
 {
     CDriverList drivers;
-    QSqlQuery().exec("DELETE FROM driver");
+    QVERIFY(QSqlQuery().exec("DELETE FROM driver"));
     writeFile(m_dir->filePath("in.csv"), "Fahrer\nAnna;12\n\n;x\nBert");
     QCOMPARE(drivers.importCsv(m_dir->filePath("in.csv")), 2);
     QCOMPARE(allNames(drivers), (QStringList{"Anna", "Bert"}));

@@ -178,7 +178,7 @@ void TestFastestLapList::exportFormatsTimes()
     QFETCH(QString, format);
     QFETCH(QByteArray, cell);
     CFastestLapList laps;
-    QSqlQuery().exec("INSERT INTO driver (id, name) VALUES (21, 'J\u00fcrgen')");
+    QVERIFY(QSqlQuery().exec("INSERT INTO driver (id, name) VALUES (21, 'J\u00fcrgen')"));
     laps.addFastestLap(lapOf(1, 1, 1, 21, 61500));
     const QString name = m_dir->filePath("fastestLapList.csv");
     QVERIFY(laps.exportCsv(name, QStringLiteral("Keller"), format, 1, -1, -1, -1));
@@ -186,7 +186,7 @@ void TestFastestLapList::exportFormatsTimes()
              "Rennstrecke;Fahrer;Fahrzeug;Spur;Bestzeit\nKeller;J\xfcrgen;Default;1;" + cell +
                  "\n");
 
-    QSqlQuery().exec("DELETE FROM fastestLapTimes");
+    QVERIFY(QSqlQuery().exec("DELETE FROM fastestLapTimes"));
     QVERIFY(laps.exportCsv(name, QStringLiteral("Keller"), format, 1, -1, -1, -1));
     QCOMPARE(contents(name), QByteArray("Rennstrecke;Fahrer;Fahrzeug;Spur;Bestzeit\n"));
 

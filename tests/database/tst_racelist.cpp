@@ -150,7 +150,7 @@ void TestRaceList::removeRaceLeavesOthersAlone()
 void TestRaceList::modelsListRacesParticipantsAndLaps()
 {
     CRaceList races;
-    QSqlQuery().exec("INSERT INTO driver (id, name) VALUES (4, 'Anna')");
+    QVERIFY(QSqlQuery().exec("INSERT INTO driver (id, name) VALUES (4, 'Anna')"));
     const int track = scalar("SELECT id FROM tracks WHERE noOfTrack = 2");
     CRace race{CRaceSettings()};
     race.setDateTime(QDateTime(QDate(2023, 5, 4), QTime(8, 15, 30)));

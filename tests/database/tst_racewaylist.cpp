@@ -112,13 +112,14 @@ void TestRacewayList::freshDatabaseHasACurrentRaceway()
     QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Slots"));
 
     // A default row from an older release carrying "X" becomes current as well.
-    QSqlQuery().exec("UPDATE raceways SET currentRw = 'X'");
+    QVERIFY(QSqlQuery().exec("UPDATE raceways SET currentRw = 'X'"));
     CRacewayList another;
     QCOMPARE(marks(), QStringList{"DEFAULT=x"});
 }
 
 void TestRacewayList::emptyTableGetsDefaultRaceway()
 {
+    CDatabase::instance(); // keeps the file open between the lists; cleanup() gives it back
     {
         CRacewayList raceways;
         QVERIFY(raceways.removeRaceway(rowIndex(0)));
@@ -126,8 +127,8 @@ void TestRacewayList::emptyTableGetsDefaultRaceway()
         QCOMPARE(marks(), QStringList{"Default=x"});
         QCOMPARE(scalar("SELECT COUNT(*) FROM tracks"), 2);
     }
-    QSqlQuery().exec("DELETE FROM raceways");
-    QSqlQuery().exec("DELETE FROM tracks");
+    QVERIFY(QSqlQuery().exec("DELETE FROM raceways"));
+    QVERIFY(QSqlQuery().exec("DELETE FROM tracks"));
     CRacewayList raceways;
     QCOMPARE(marks(), QStringList{"Default=x"});
     const CRaceway raceway = raceways.currentRaceway();
