@@ -29,7 +29,7 @@ constexpr int lanes = 8;
 constexpr int lapMs = 5000;
 
 // Kept out of line: inlined into main, GCC misreads the track appends as an overflow.
-Q_DECL_NOINLINE void installEightLaneRaceway()
+Q_NEVER_INLINE void installEightLaneRaceway()
 {
     CRaceway raceway;
     raceway.setName(QStringLiteral("Langstrecke"));
