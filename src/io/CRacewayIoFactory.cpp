@@ -1,7 +1,10 @@
 #include "io/CRacewayIoFactory.h"
 
+#include "io/CCarreraCuIo.h"
 #include "io/CIoWarriorIo.h"
+#include "io/CLtAt2560Io.h"
 #include "io/CParallelPortIo.h"
+#include "io/CRaceControlIo.h"
 #include "model/CRaceway.h"
 #include "model/IoConfiguration.h"
 
@@ -41,6 +44,21 @@ CRacewayIo* CRacewayIoFactory::createIoWarrior100Io()
     return new CIoWarriorIo(CRacewayIo::IoWarrior100);
 }
 
+CRacewayIo* CRacewayIoFactory::createRaceControlIo()
+{
+    return new CRaceControlIo;
+}
+
+CRacewayIo* CRacewayIoFactory::createCarreraCuIo()
+{
+    return new CCarreraCuIo;
+}
+
+CRacewayIo* CRacewayIoFactory::createLtAt2560Io()
+{
+    return new CLtAt2560Io;
+}
+
 CRacewayIo* CRacewayIoFactory::createFromConfiguration(const QByteArray& configuration)
 {
     switch (IoConfiguration::typeCode(configuration)) {
@@ -50,6 +68,12 @@ CRacewayIo* CRacewayIoFactory::createFromConfiguration(const QByteArray& configu
     case CRacewayIo::IoWarrior56:
     case CRacewayIo::IoWarrior100:
         return new CIoWarriorIo(configuration);
+    case CRacewayIo::RaceControl:
+        return new CRaceControlIo(configuration);
+    case CRacewayIo::CarreraCu:
+        return new CCarreraCuIo(configuration);
+    case CRacewayIo::LtAt2560:
+        return new CLtAt2560Io(configuration);
     case CRacewayIo::ParallelPort:
     default:
         return new CParallelPortIo(configuration);

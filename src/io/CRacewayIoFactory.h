@@ -17,6 +17,9 @@ public:
     static CRacewayIo* createIoWarrior28Io();
     static CRacewayIo* createIoWarrior56Io();
     static CRacewayIo* createIoWarrior100Io();
+    static CRacewayIo* createRaceControlIo();
+    static CRacewayIo* createCarreraCuIo();
+    static CRacewayIo* createLtAt2560Io();
 
     // The class named by the block's type code, restored from the block. Unknown codes give a
     // parallel-port interface, which reads a block that is no complete parallel-port
