@@ -28,8 +28,10 @@ namespace {
 constexpr int lanes = 8;
 constexpr int lapMs = 5000;
 
-// Kept out of line: inlined into main, GCC misreads the track appends as an overflow.
-Q_NEVER_INLINE void installEightLaneRaceway()
+// GCC 12 at -O2 misreads the inlined QVector appends of the track list as an overflow.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+void installEightLaneRaceway()
 {
     CRaceway raceway;
     raceway.setName(QStringLiteral("Langstrecke"));
@@ -46,6 +48,7 @@ Q_NEVER_INLINE void installEightLaneRaceway()
             list.setCurrentRaceway(row);
     }
 }
+#pragma GCC diagnostic pop
 
 // A running eight-lane race without end condition on a fake interface that reports crossings.
 struct RunningRace
