@@ -2,6 +2,7 @@
 // Out32 is logged. Both the polling thread and the GUI thread call it, so all state is locked.
 // Control functions (FakeInpOut_*) are resolved by the tests with QLibrary.
 
+#include <chrono>
 #include <cstddef>
 #include <map>
 #include <mutex>
@@ -26,6 +27,8 @@ struct State
     std::vector<std::pair<unsigned short, unsigned short>> writes;
     long reads = 0;
     int status = 0;
+    std::chrono::steady_clock::time_point lastRead;
+    long maxReadGapUs = 0;
 };
 
 State& state()
@@ -42,6 +45,14 @@ FAKE_API short Inp32(short portAddress)
     std::lock_guard<std::mutex> lock(s.mutex);
     const auto address = static_cast<unsigned short>(portAddress);
     ++s.reads;
+    const auto now = std::chrono::steady_clock::now();
+    if (s.lastRead.time_since_epoch().count() != 0) {
+        const long gap = static_cast<long>(
+            std::chrono::duration_cast<std::chrono::microseconds>(now - s.lastRead).count());
+        if (gap > s.maxReadGapUs)
+            s.maxReadGapUs = gap;
+    }
+    s.lastRead = now;
     auto script = s.scripts.find(address);
     if (script != s.scripts.end() && !script->second.empty()) {
         ScriptStep& step = script->second.front();
@@ -135,4 +146,15 @@ FAKE_API void FakeInpOut_setStatus(int status)
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.status = status;
+}
+
+// The longest time between two reads since the last call, in microseconds.
+FAKE_API long FakeInpOut_takeMaxReadGapUs()
+{
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    const long gap = s.maxReadGapUs;
+    s.maxReadGapUs = 0;
+    s.lastRead = {};
+    return gap;
 }
