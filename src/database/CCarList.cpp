@@ -249,14 +249,15 @@ bool CCarList::removeCars(QModelIndexList indexes)
     // Rows refer to the list as it was when the call began.
     const QVariantList ids =
         SqlRows::column(QStringLiteral("SELECT id FROM cars%1").arg(QLatin1String(nameOrder)));
-    QSqlDatabase db = SqlRows::connection();
-    bool ok = db.transaction();
-    for (const QModelIndex& index : qAsConst(indexes)) {
-        const int row = index.row();
-        if (ok && row >= 0 && row < ids.size())
-            ok = SqlRows::run(QStringLiteral("DELETE FROM cars WHERE id = ?"), {ids.at(row)});
-    }
-    ok = ok ? db.commit() : (db.rollback(), false);
+    const bool ok = SqlRows::inTransaction([&indexes, &ids] {
+        for (const QModelIndex& index : qAsConst(indexes)) {
+            const int row = index.row();
+            if (row >= 0 && row < ids.size() &&
+                !SqlRows::run(QStringLiteral("DELETE FROM cars WHERE id = ?"), {ids.at(row)}))
+                return false;
+        }
+        return true;
+    });
     ensureDefaultCar();
     return ok;
 }
@@ -456,58 +457,60 @@ int CCarList::importCsv(const QString& fileName)
     else
         return -1;
 
-    QSqlDatabase db = SqlRows::connection();
-    // One transaction for the whole file: an import of hundreds of cars stays quick.
-    const bool inTransaction = db.transaction();
+    // One transaction for the whole file: an import of hundreds of cars stays quick, and a file
+    // is imported whole or not at all.
     int added = 0;
-    while (!stream.atEnd()) {
-        const QStringList f = stream.readLine().split(QLatin1Char(';'));
-        if (f.size() != fields)
-            continue;
-        CCar car;
-        CFuelTank tank;
-        car.setName(f.at(0));
-        car.setOriginalManufacturer(f.at(1));
-        int next = 2;
-        if (fields != 10) {
-            car.setOriginalType(f.at(2));
-            car.setStartNumber(f.at(3));
-            car.setModelManufacturer(f.at(4));
-            next = 5;
-        }
-        car.setCarClass(toInt(f.at(next)));
-        car.setScale(toInt(f.at(next + 1)));
-        car.setChassis(f.at(next + 2));
-        car.setComment(f.at(next + 3));
-        tank.setTank(toDouble(f.at(next + 4)), toDouble(f.at(next + 5)));
-        tank.setFastLapUsage(toDouble(f.at(next + 6)), 1000);
-        tank.setSlowLapUsage(toDouble(f.at(next + 7)), 10000);
-        car.setTank(tank);
-        if (fields != 10) {
-            car.setDistanceDriven(toInt(f.at(13)));
-            car.setFreeField0(f.at(14));
-            car.setFreeField1(f.at(15));
-            car.setFreeField2(f.at(16));
-            car.setFreeField3(f.at(17));
-            car.setFreeField4(f.at(18));
-            car.setFreeField5(f.at(19));
-            car.setFreeField6(f.at(20));
-            car.setFreeField7(f.at(21));
-            car.setFreeField8(f.at(22));
-            car.setFreeField9(f.at(23));
-        }
-        if (fields == 25) {
-            bool ok = false;
-            car.setGuest(f.at(24).toInt(&ok) == 1 && ok);
-        }
-        if (car.name().isEmpty() && car.originalManufacturer().isEmpty())
-            continue;
-        if (addCar(car))
+    const bool stored = SqlRows::inTransaction([this, &stream, fields, &added] {
+        while (!stream.atEnd()) {
+            const QStringList f = stream.readLine().split(QLatin1Char(';'));
+            if (f.size() != fields)
+                continue;
+            CCar car;
+            CFuelTank tank;
+            car.setName(f.at(0));
+            car.setOriginalManufacturer(f.at(1));
+            int next = 2;
+            if (fields != 10) {
+                car.setOriginalType(f.at(2));
+                car.setStartNumber(f.at(3));
+                car.setModelManufacturer(f.at(4));
+                next = 5;
+            }
+            car.setCarClass(toInt(f.at(next)));
+            car.setScale(toInt(f.at(next + 1)));
+            car.setChassis(f.at(next + 2));
+            car.setComment(f.at(next + 3));
+            tank.setTank(toDouble(f.at(next + 4)), toDouble(f.at(next + 5)));
+            tank.setFastLapUsage(toDouble(f.at(next + 6)), 1000);
+            tank.setSlowLapUsage(toDouble(f.at(next + 7)), 10000);
+            car.setTank(tank);
+            if (fields != 10) {
+                car.setDistanceDriven(toInt(f.at(13)));
+                car.setFreeField0(f.at(14));
+                car.setFreeField1(f.at(15));
+                car.setFreeField2(f.at(16));
+                car.setFreeField3(f.at(17));
+                car.setFreeField4(f.at(18));
+                car.setFreeField5(f.at(19));
+                car.setFreeField6(f.at(20));
+                car.setFreeField7(f.at(21));
+                car.setFreeField8(f.at(22));
+                car.setFreeField9(f.at(23));
+            }
+            if (fields == 25) {
+                bool ok = false;
+                car.setGuest(f.at(24).toInt(&ok) == 1 && ok);
+            }
+            if (car.name().isEmpty() && car.originalManufacturer().isEmpty())
+                continue;
+            if (!addCar(car))
+                return false;
             ++added;
-    }
-    if (inTransaction && !db.commit()) {
+        }
+        return true;
+    });
+    if (!stored) {
         qWarning() << "CCarList: the imported cars could not be stored";
-        db.rollback();
         return -1;
     }
     return added;

@@ -72,17 +72,15 @@ bool CDriverList::removeDrivers(const QModelIndexList& indexes)
     // Rows refer to the list as it was when the call began.
     const QVariantList ids =
         SqlRows::column(QStringLiteral("SELECT id FROM driver%1").arg(QLatin1String(nameOrder)));
-    QSqlDatabase db = SqlRows::connection();
-    bool ok = db.transaction();
-    for (const QModelIndex& index : indexes) {
-        const int row = index.row();
-        if (ok && row >= 0 && row < ids.size())
-            ok = SqlRows::run(QStringLiteral("DELETE FROM driver WHERE id = ?"), {ids.at(row)});
-    }
-    if (ok)
-        return db.commit();
-    db.rollback();
-    return false;
+    return SqlRows::inTransaction([&indexes, &ids] {
+        for (const QModelIndex& index : indexes) {
+            const int row = index.row();
+            if (row >= 0 && row < ids.size() &&
+                !SqlRows::run(QStringLiteral("DELETE FROM driver WHERE id = ?"), {ids.at(row)}))
+                return false;
+        }
+        return true;
+    });
 }
 
 CDriver CDriverList::driver(int row)
@@ -185,21 +183,22 @@ int CDriverList::importCsv(const QString& fileName)
     QTextStream stream(&file);
     stream.setCodec("ISO 8859-1");
     stream.readLine(); // the heading
-    QSqlDatabase db = SqlRows::connection();
-    const bool inTransaction = db.transaction();
     int added = 0;
-    while (!stream.atEnd()) {
-        const QString name = stream.readLine().section(QLatin1Char(';'), 0, 0);
-        if (name.isEmpty())
-            continue;
-        CDriver driver;
-        driver.setName(name);
-        if (addDriver(driver))
+    const bool stored = SqlRows::inTransaction([this, &stream, &added] {
+        while (!stream.atEnd()) {
+            const QString name = stream.readLine().section(QLatin1Char(';'), 0, 0);
+            if (name.isEmpty())
+                continue;
+            CDriver driver;
+            driver.setName(name);
+            if (!addDriver(driver))
+                return false;
             ++added;
-    }
-    if (inTransaction && !db.commit()) {
+        }
+        return true;
+    });
+    if (!stored) {
         qWarning() << "CDriverList: the imported drivers could not be stored";
-        db.rollback();
         return -1;
     }
     return added;

@@ -45,47 +45,40 @@ CRaceList::~CRaceList()
 
 bool CRaceList::storeRace(const CRace& race, const QString& name)
 {
-    QSqlDatabase db = SqlRows::connection();
-    if (!db.isOpen()) {
-        qWarning() << "CRaceList: the race cannot be stored, the database is not open";
-        return false;
-    }
-    if (!db.transaction()) {
-        qWarning().noquote() << "CRaceList: cannot begin a transaction:" << db.lastError().text();
-        return false;
-    }
-    bool ok = true;
-    {
+    const bool stored = SqlRows::inTransaction([&race, &name] {
         QSqlQuery raceRow;
-        ok = SqlRows::run(
-            raceRow, QStringLiteral("INSERT INTO races (date, name, settings) VALUES (?, ?, ?)"),
-            {nonNull(race.dateTime().toString(Qt::ISODate)), nonNull(name),
-             nonNull(race.raceSettings().toString())});
+        if (!SqlRows::run(
+                raceRow,
+                QStringLiteral("INSERT INTO races (date, name, settings) VALUES (?, ?, ?)"),
+                {nonNull(race.dateTime().toString(Qt::ISODate)), nonNull(name),
+                 nonNull(race.raceSettings().toString())}))
+            return false;
         const QVariant raceId = raceRow.lastInsertId();
-        ok = ok && raceId.isValid();
+        if (!raceId.isValid())
+            return false;
 
+        // Prepared once, bound per row: thousands of laps are stored in a few milliseconds.
         QSqlQuery participant;
         QSqlQuery lap;
-        ok = ok &&
-             participant.prepare(QStringLiteral("INSERT INTO raceParticipants (raceId, driverId, "
-                                                "trackId, carId) VALUES (?, ?, ?, ?)")) &&
-             lap.prepare(QStringLiteral("INSERT INTO laps (participantId, lapNumber, time, "
+        if (!participant.prepare(QStringLiteral("INSERT INTO raceParticipants (raceId, driverId, "
+                                                "trackId, carId) VALUES (?, ?, ?, ?)")) ||
+            !lap.prepare(QStringLiteral("INSERT INTO laps (participantId, lapNumber, time, "
                                         "sector1Time, sector2Time, sector3Time) VALUES (?, ?, ?, "
-                                        "?, ?, ?)"));
-        for (int i = 0; ok && i < race.numberOfRaceMembers(); ++i) {
+                                        "?, ?, ?)")))
+            return false;
+        for (int i = 0; i < race.numberOfRaceMembers(); ++i) {
             const CRaceMember member = race.raceMember(i);
             participant.bindValue(0, raceId);
             participant.bindValue(1, member.driver().id());
             participant.bindValue(2, member.trackId());
             participant.bindValue(3, member.car().id());
-            ok = participant.exec();
-            if (!ok) {
+            if (!participant.exec()) {
                 qWarning().noquote()
                     << "CRaceList: participant not stored:" << participant.lastError().text();
-                break;
+                return false;
             }
             const QVariant participantId = participant.lastInsertId();
-            for (int j = 0; ok && j < member.numberOfLaps(); ++j) {
+            for (int j = 0; j < member.numberOfLaps(); ++j) {
                 const CLap completed = member.lap(j);
                 lap.bindValue(0, participantId);
                 lap.bindValue(1, j + 1);
@@ -93,17 +86,17 @@ bool CRaceList::storeRace(const CRace& race, const QString& name)
                 lap.bindValue(3, milliseconds(completed.sector1Time()));
                 lap.bindValue(4, milliseconds(completed.sector2Time()));
                 lap.bindValue(5, milliseconds(completed.sector3Time()));
-                ok = lap.exec();
-                if (!ok)
+                if (!lap.exec()) {
                     qWarning().noquote() << "CRaceList: lap not stored:" << lap.lastError().text();
+                    return false;
+                }
             }
         }
-    }
-    if (ok && db.commit())
         return true;
-    qWarning().noquote() << "CRaceList: the race" << name << "was not stored";
-    db.rollback();
-    return false;
+    });
+    if (!stored)
+        qWarning().noquote() << "CRaceList: the race" << name << "was not stored";
+    return stored;
 }
 
 bool CRaceList::removeRace(QModelIndex index)
@@ -115,17 +108,14 @@ bool CRaceList::removeRace(QModelIndex index)
         {index.row()});
     if (!id.isValid())
         return false;
-    QSqlDatabase db = SqlRows::connection();
-    if (!db.transaction())
-        return false;
-    if (SqlRows::run(QStringLiteral("DELETE FROM laps WHERE participantId IN (SELECT id FROM "
-                                    "raceParticipants WHERE raceId = ?)"),
-                     {id}) &&
-        SqlRows::run(QStringLiteral("DELETE FROM raceParticipants WHERE raceId = ?"), {id}) &&
-        SqlRows::run(QStringLiteral("DELETE FROM races WHERE id = ?"), {id}) && db.commit())
-        return true;
-    db.rollback();
-    return false;
+    return SqlRows::inTransaction([&id] {
+        return SqlRows::run(QStringLiteral("DELETE FROM laps WHERE participantId IN (SELECT id "
+                                           "FROM raceParticipants WHERE raceId = ?)"),
+                            {id}) &&
+               SqlRows::run(QStringLiteral("DELETE FROM raceParticipants WHERE raceId = ?"),
+                            {id}) &&
+               SqlRows::run(QStringLiteral("DELETE FROM races WHERE id = ?"), {id});
+    });
 }
 
 int CRaceList::count()
@@ -136,15 +126,11 @@ int CRaceList::count()
 bool CRaceList::deleteAll()
 {
     // Participants and laps of deleted races would never be shown again.
-    QSqlDatabase db = SqlRows::connection();
-    if (!db.transaction())
-        return false;
-    if (SqlRows::run(QStringLiteral("DELETE FROM laps")) &&
-        SqlRows::run(QStringLiteral("DELETE FROM raceParticipants")) &&
-        SqlRows::run(QStringLiteral("DELETE FROM races")) && db.commit())
-        return true;
-    db.rollback();
-    return false;
+    return SqlRows::inTransaction([] {
+        return SqlRows::run(QStringLiteral("DELETE FROM laps")) &&
+               SqlRows::run(QStringLiteral("DELETE FROM raceParticipants")) &&
+               SqlRows::run(QStringLiteral("DELETE FROM races"));
+    });
 }
 
 QSqlQueryModel* CRaceList::racesModel()

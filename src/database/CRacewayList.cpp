@@ -30,19 +30,6 @@ QVariantList racewayValues(const CRaceway& raceway)
             IoSettingsText::encode(raceway.ioSettings())};
 }
 
-// Runs work inside a transaction, so that a raceway and its tracks change together.
-template <typename Work>
-bool inTransaction(Work work)
-{
-    QSqlDatabase db = SqlRows::connection();
-    if (!db.transaction())
-        return false;
-    if (work() && db.commit())
-        return true;
-    db.rollback();
-    return false;
-}
-
 } // namespace
 
 CRacewayList::CRacewayList(QObject* parent)
@@ -111,7 +98,7 @@ int CRacewayList::currentRacewayRow()
 void CRacewayList::setCurrentRaceway(int row)
 {
     const int id = idOfRow(row);
-    inTransaction([id] {
+    SqlRows::inTransaction([id] {
         return SqlRows::run(
                    QStringLiteral("UPDATE raceways SET currentRw = '' WHERE currentRw = ?"),
                    {QLatin1String(currentMark)}) &&
@@ -229,7 +216,7 @@ bool CRacewayList::insertTrack(int racewayId, int number, const CRacewayTrack& t
 int CRacewayList::addRaceway(const CRaceway& raceway)
 {
     int newId = 0;
-    const bool stored = inTransaction([&raceway, &newId] {
+    const bool stored = SqlRows::inTransaction([&raceway, &newId] {
         QVariantList values = racewayValues(raceway);
         values.insert(13, QString()); // currentRw: not current
         values.insert(14, raceway.minTime());
@@ -262,7 +249,7 @@ bool CRacewayList::updateRaceway(QModelIndex index, const CRaceway& raceway)
     const int id = idOfRow(index.row());
     if (id == 0)
         return false;
-    return inTransaction([id, &raceway] {
+    return SqlRows::inTransaction([id, &raceway] {
         const int stored = SqlRows::countRows(
             QStringLiteral("SELECT noOfTrack FROM tracks WHERE racewayId = ?"), {id});
         const int n = raceway.numberOfTracks();
@@ -309,7 +296,7 @@ bool CRacewayList::removeRaceway(QModelIndex index)
     const int id = idOfRow(index.row());
     bool removed = false;
     if (id != 0) {
-        removed = inTransaction([id] {
+        removed = SqlRows::inTransaction([id] {
             return SqlRows::run(QStringLiteral("DELETE FROM tracks WHERE racewayId = ?"), {id}) &&
                    SqlRows::run(QStringLiteral("DELETE FROM raceways WHERE id = ?"), {id});
         });

@@ -42,6 +42,22 @@ bool run(const QString& sql, const QVariantList& values)
     return run(query, sql, values);
 }
 
+bool inTransaction(const std::function<bool()>& work)
+{
+    QSqlDatabase db = connection();
+    if (!db.isOpen()) {
+        qDebug() << "SQL transaction not run, the database is not open";
+        return false;
+    }
+    if (!db.transaction())
+        return work(); // already inside the caller's transaction
+    if (work() && db.commit())
+        return true;
+    if (!db.rollback())
+        qDebug().noquote() << "SQL rollback failed:" << db.lastError().text();
+    return false;
+}
+
 bool setQuery(QSqlQueryModel* model, const QString& sql, const QVariantList& values)
 {
     QSqlQuery query;

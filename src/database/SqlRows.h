@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
+
 class QSqlDatabase;
 class QSqlQuery;
 class QSqlQueryModel;
@@ -20,6 +22,10 @@ void fetchAll(QSqlQueryModel* model);
 // Prepares the statement with its bound values and runs it; a failure gets a debug line.
 bool run(QSqlQuery& query, const QString& sql, const QVariantList& values = QVariantList());
 bool run(const QString& sql, const QVariantList& values = QVariantList());
+
+// Runs work in one transaction: committed when it succeeds, rolled back when it fails. Inside a
+// transaction the caller already holds, work simply joins it.
+bool inTransaction(const std::function<bool()>& work);
 
 // Sets the model's query (values bound) and fetches every row.
 bool setQuery(QSqlQueryModel* model, const QString& sql,
