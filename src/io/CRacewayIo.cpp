@@ -1,5 +1,6 @@
 #include "io/CRacewayIo.h"
 
+#include "io/CCarreraCuEvent.h"
 #include "io/CDriveThroughEvent.h"
 #include "io/CRacewayIoEvent.h"
 
@@ -158,8 +159,8 @@ void CRacewayIo::reconnect() {}
 
 void CRacewayIo::customEvent(QEvent* event)
 {
-    const int type = event->type();
-    if (type == QEvent::User + 26 || type == QEvent::User + 27)
+    const QEvent::Type type = event->type();
+    if (type == CRacewayIoEvent::eventType || type == CCarreraCuEvent::eventType)
         handleIoEvent(event);
     else
         QObject::customEvent(event);
