@@ -26,6 +26,8 @@ private slots:
     void emptyTankReactions();
     void nextPhaseRefillsTanksAndRestoresPower();
     void trackPowerCommands();
+    void raceEndLightsAndPower_data();
+    void raceEndLightsAndPower();
     void carreraCuStatus_data();
     void carreraCuStatus();
     void finishingDoesNotHangOnAStuckInterface();
@@ -288,6 +290,49 @@ void TestRaceLogicPause::trackPowerCommands()
     logic.vStop();
     QVERIFY(!io->outputState(1));
     QVERIFY(!io->outputState(2));
+}
+
+void TestRaceLogicPause::raceEndLightsAndPower_data()
+{
+    QTest::addColumn<bool>("redLights");
+    QTest::addColumn<bool>("leavePowerOn");
+    QTest::newRow("lights off, power off") << false << false;
+    QTest::newRow("all red, power on") << true << true;
+}
+
+void TestRaceLogicPause::raceEndLightsAndPower()
+{
+    QFETCH(bool, redLights);
+    QFETCH(bool, leavePowerOn);
+    RaceLogicHarness::RacewayOptions options;
+    options.powerSwitching = true;
+    options.lights = true;
+    options.raceEndOutput = true;
+    RaceLogicHarness::installRaceway(options);
+    CRaceSettings settings;
+    settings.setRedLightsOnRaceStopped(redLights);
+    settings.setLeavePowerOnWhenRaceStopped(leavePowerOn);
+    RaceLogicHarness harness;
+    harness.create(settings);
+    CRaceLogic& logic = harness.logic();
+    logic.vStartQuickRace(harness.race());
+    FakeRacewayIo* io = harness.io();
+    QVERIFY(!io->outputState(16));
+    QVERIFY(io->outputState(14));
+
+    logic.vStop();
+    QCOMPARE(harness.lights.last(), redLights ? 10 : 7);
+    for (int red = 9; red <= 13; ++red)
+        QCOMPARE(io->outputState(red), redLights);
+    QVERIFY(!io->outputState(14));
+    QCOMPARE(io->outputState(1), leavePowerOn);
+    QCOMPARE(io->outputState(2), leavePowerOn);
+    // The race-end signal stays on until the next start.
+    QVERIFY(io->outputState(16));
+    // Each start builds the interface anew; the new one gets the race-end signal switched off.
+    logic.vStartQuickRace(harness.race());
+    QVERIFY(harness.io()->outputCalls().contains(FakeRacewayIo::OutputCall{16, false}));
+    QVERIFY(!harness.io()->outputState(16));
 }
 
 void TestRaceLogicPause::carreraCuStatus_data()

@@ -20,7 +20,9 @@ class TestRaceLogicRace : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void headlessRace();
+    void sectorAndFuelKinds();
     void lapLimitStopsCountingAndCountsDown();
     void sensorEventsOutsideARaceAreDropped();
     void failedCsvStoreIsReported();
@@ -36,6 +38,11 @@ private:
 void TestRaceLogicRace::initTestCase()
 {
     qRegisterMetaType<CRaceEvent>();
+}
+
+// Every test races on a two-lane raceway of its own unless it installs another one.
+void TestRaceLogicRace::init()
+{
     RaceLogicHarness::RacewayOptions options;
     options.lanes = 2;
     options.trackLength = 1500;
@@ -199,6 +206,47 @@ void TestRaceLogicRace::headlessRace()
     QCOMPARE(CRaceList::count(), 2);
     QCOMPARE(stored.count(), 3);
     QCOMPARE(stored.last().at(0).toBool(), true);
+}
+
+// Sector sensors and the tank's reserve and empty levels, each with its own update kind.
+void TestRaceLogicRace::sectorAndFuelKinds()
+{
+    RaceLogicHarness::RacewayOptions options;
+    options.lanes = 1;
+    options.sectors = 3;
+    RaceLogicHarness::installRaceway(options);
+    CRaceSettings settings;
+    CFuelSettings fuel;
+    fuel.setFuelFunction(2);
+    fuel.setTankSize(10.0);
+    fuel.setReserveLevel(6.0);
+    fuel.setMaxFuelUsageAmount(5.0);
+    fuel.setMinFuelUsageAmount(5.0);
+    settings.setFuelSettings(fuel);
+    RaceLogicHarness harness;
+    harness.create(settings);
+    harness.logic().vStartQuickRace(harness.race());
+
+    harness.cross(0, 1000);
+    harness.send({CRacewayIo::sector2SensorIndex(0)}, 1500);
+    const CRaceEvent sector1 = harness.events.last();
+    QCOMPARE(sector1.subType(), 4);
+    QCOMPARE(sector1.sector1Time(), QTime(0, 0, 0, 500));
+    harness.send({CRacewayIo::sector3SensorIndex(0)}, 2200);
+    const CRaceEvent sector2 = harness.events.last();
+    QCOMPARE(sector2.subType(), 5);
+    QCOMPARE(sector2.sector2Time(), QTime(0, 0, 0, 700));
+    QCOMPARE(sector2.intermediateTime2(), QTime(0, 0, 1, 200));
+    harness.cross(0, 3000);
+    const CRaceEvent reserve = harness.events.last();
+    QCOMPARE(reserve.subType(), 3);
+    QCOMPARE(reserve.sector3Time(), QTime(0, 0, 0, 800));
+    QCOMPARE(reserve.intermediateTime3(), QTime(0, 0, 2));
+    QCOMPARE(reserve.fuelLevelPercent(), 50);
+    harness.cross(0, 5000);
+    QCOMPARE(harness.events.last().subType(), 6);
+    QCOMPARE(harness.events.last().fuelLevelPercent(), 0);
+    harness.logic().vStop();
 }
 
 void TestRaceLogicRace::lapLimitStopsCountingAndCountsDown()
