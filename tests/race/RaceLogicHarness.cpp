@@ -95,6 +95,7 @@ void RaceLogicHarness::connectRecorder()
     connect(logic, &CRaceLogic::RaceStarted, this, [this] { trace << "started"; });
     connect(logic, &CRaceLogic::RecordedRaceStarted, this, [this] { trace << "recorded"; });
     connect(logic, &CRaceLogic::tournamentRaceStarted, this, [this] { trace << "tournament"; });
+    connect(logic, &CRaceLogic::tournamentRaceFinished, this, [this] { trace << "heatDone"; });
     connect(logic, &CRaceLogic::RaceStopped, this, [this] { trace << "stopped"; });
     connect(logic, &CRaceLogic::RaceCancelled, this, [this] { trace << "cancelled"; });
     connect(logic, &CRaceLogic::RacePaused, this, [this] { trace << "paused"; });

@@ -3,6 +3,7 @@
 #include "model/CRaceMember.h"
 #include "race/CRaceManagementCommand.h"
 #include "race/CRaceMemberLogic.h"
+#include "race/CRaceStart.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -19,6 +20,7 @@ class TestRaceLogicPause : public QObject
 private slots:
     void initTestCase();
     void pauseKeepsWholeSecondsOfTheClock();
+    void resumeThroughTheStartProcedure();
     void chaosButton_data();
     void chaosButton();
     void heldChaosButtonIsOnePress();
@@ -91,6 +93,36 @@ void TestRaceLogicPause::pauseKeepsWholeSecondsOfTheClock()
     harness.cross(0, 4000);
     QCOMPARE(harness.member(0)->numberOfLaps(), 1);
     QCOMPARE(harness.member(0)->lastLapTime(), QTime(0, 0, 1));
+}
+
+void TestRaceLogicPause::resumeThroughTheStartProcedure()
+{
+    RaceLogicHarness::installRaceway({});
+    CRaceSettings settings;
+    settings.setStartType(1);
+    settings.setStartDelay(QTime(0, 0, 0));
+    settings.setStartLightsMinDelay(0);
+    settings.setStartLightsMaxDelay(0);
+    settings.setUseStartConditionToResume(true);
+    RaceLogicHarness harness;
+    harness.create(settings);
+    CRaceLogic& logic = harness.logic();
+    logic.vStartQuickRace(harness.race());
+    harness.speedUpCountdown();
+    QTRY_VERIFY(logic.raceStart()->isStarted());
+    harness.cross(0, 1000);
+    logic.vPause();
+
+    harness.trace.clear();
+    logic.resumeTriggered();
+    QVERIFY(logic.isPaused());
+    // The lanes stay paused during the countdown.
+    harness.cross(0, 2000);
+    QCOMPARE(harness.member(0)->status(), int(CRaceMember::StatusPaused));
+    harness.speedUpCountdown();
+    QTRY_VERIFY(!logic.isPaused());
+    QCOMPARE(harness.trace.join(' '), QStringLiteral("L7 L8 L8 L8 L8 L8 L7 L9 resumed L9"));
+    QCOMPARE(harness.member(0)->status(), int(CRaceMember::StatusWaiting));
 }
 
 void TestRaceLogicPause::chaosButton_data()

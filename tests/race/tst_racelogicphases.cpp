@@ -42,7 +42,7 @@ void TestRaceLogicPhases::phaseMachine_data()
     QTest::addColumn<QString>("statuses");
 
     // s<n> state n, L<n> lights action n, wait<n> a finished phase waiting for the operator,
-    // end the race event of a finished race.
+    // end the race event of a finished race, heatDone a finished tournament race.
     QTest::newRow("flying race") << 0 << 0 << 0 << false << "start end"
                                  << "started s7 L7 L9 s8 end s9 s0 L7 stopped"
                                  << "6 6";
@@ -112,7 +112,7 @@ void TestRaceLogicPhases::phaseMachine_data()
         << "4 3";
     QTest::newRow("tournament race waits, continue")
         << 0 << 0 << 0 << true << "start end cont"
-        << "tournament s7 L7 L9 s8 end s9 wait3 s0 L7 stopped"
+        << "tournament s7 L7 L9 s8 end s9 wait3 s0 L7 heatDone stopped"
         << "6 6";
     QTest::newRow("tournament race waits, repeat")
         << 0 << 0 << 0 << true << "start end rep"
@@ -120,11 +120,11 @@ void TestRaceLogicPhases::phaseMachine_data()
         << "3 3";
     QTest::newRow("tournament race waits, abort")
         << 0 << 0 << 0 << true << "start end abort"
-        << "tournament s7 L7 L9 s8 end s9 wait3 s0 L7 cancelled"
+        << "tournament s7 L7 L9 s8 end s9 wait3 s0 L7 heatDone cancelled"
         << "6 6";
     QTest::newRow("tournament race stopped waits too")
         << 0 << 0 << 0 << true << "start stop abort"
-        << "tournament s7 L7 L9 s8 end s9 wait3 s0 L7 cancelled"
+        << "tournament s7 L7 L9 s8 end s9 wait3 s0 L7 heatDone cancelled"
         << "6 6";
     QTest::newRow("reset leaves the race running") << 0 << 0 << 0 << false << "start reset"
                                                    << "started s7 L7 L9 s8 s0"
