@@ -59,11 +59,11 @@ struct RunningRace
     FakeRacewayIo* io = nullptr;
     long long raceEvents = 0;
 
-    RunningRace()
+    explicit RunningRace(int winningCondition = 1)
     {
         CRaceSettings raceSettings;
         raceSettings.setEndType(0);
-        raceSettings.setWinningCondition(1);
+        raceSettings.setWinningCondition(winningCondition);
         race = std::make_unique<CRace>(raceSettings);
         logic = std::make_unique<CRaceLogic>(&settings, race.get());
         logic->setIoCreator([this](const CRaceway&) {
@@ -109,13 +109,14 @@ void BM_SensorEventEightLanes(benchmark::State& state)
 BENCHMARK(BM_SensorEventEightLanes);
 
 // 24 hours, eight lanes, a lap every five seconds each, driven as fast as it goes; then the
-// race is finished and stored.
+// race is finished and stored. The argument is the winning condition that ranks every event:
+// 1 most laps, 6 most constant lap times (which keeps every lap time sorted).
 void BM_EnduranceRace24h(benchmark::State& state)
 {
     constexpr long long totalCrossings = 24LL * 3600 * 1000 / lapMs * lanes;
     constexpr long long chunk = 10000;
     for (auto _ : state) {
-        RunningRace run;
+        RunningRace run(static_cast<int>(state.range(0)));
         std::vector<double> chunkNs;
         QElapsedTimer total;
         total.start();
@@ -160,7 +161,7 @@ void BM_EnduranceRace24h(benchmark::State& state)
         state.counters["stored"] = stored ? 1 : 0;
     }
 }
-BENCHMARK(BM_EnduranceRace24h)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnduranceRace24h)->Arg(1)->Arg(6)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
