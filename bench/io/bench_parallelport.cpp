@@ -4,6 +4,8 @@
 //   PollingThreadCpu:   CPU time of the process (the polling thread, the GUI thread sleeping)
 //                       per second of wall time.
 //   TwoMillisecondPulses: pulses of 2 ms from another thread; each must give its two events.
+//                       Pulses during which the polling thread got no processor time at all
+//                       (a stall of the machine, not of the loop) are counted apart.
 
 #include "io/CDriveThroughEvent.h"
 #include "io/CParallelPortIo.h"
@@ -38,12 +40,14 @@ struct FakePort
             library.resolve("FakeInpOut_setRegister"));
         takeMaxReadGapUs =
             reinterpret_cast<long (*)()>(library.resolve("FakeInpOut_takeMaxReadGapUs"));
-        if (!setRegister || !takeMaxReadGapUs)
+        readCount = reinterpret_cast<long (*)()>(library.resolve("FakeInpOut_readCount"));
+        if (!setRegister || !takeMaxReadGapUs || !readCount)
             qFatal("fake port driver lacks its control functions");
     }
     QLibrary library;
     void (*setRegister)(unsigned short, unsigned short) = nullptr;
     long (*takeMaxReadGapUs)() = nullptr;
+    long (*readCount)() = nullptr;
 };
 
 FakePort& fakePort()
@@ -156,6 +160,7 @@ void TwoMillisecondPulses(benchmark::State& state)
     Receiver receiver;
     auto io = startedPort(receiver);
     int missed = 0;
+    int unpolled = 0;
     long maxGapUs = 0;
     for (auto _ : state) {
         QEventLoop loop;
@@ -163,10 +168,14 @@ void TwoMillisecondPulses(benchmark::State& state)
         receiver.quitAt = 2 * pulses;
         receiver.events = 0;
         fakePort().takeMaxReadGapUs();
-        std::thread sensor([pulses] {
+        std::thread sensor([pulses, &unpolled] {
             for (int i = 0; i < pulses; ++i) {
                 fakePort().setRegister(statusRegister, 0x7E);
+                const long readsBefore = fakePort().readCount();
                 std::this_thread::sleep_until(Clock::now() + std::chrono::milliseconds(2));
+                // The polling thread did not get the processor once during the pulse.
+                if (fakePort().readCount() == readsBefore)
+                    ++unpolled;
                 fakePort().setRegister(statusRegister, 0x7F);
                 std::this_thread::sleep_for(std::chrono::microseconds(3000 + (i % 7) * 500));
             }
@@ -182,6 +191,7 @@ void TwoMillisecondPulses(benchmark::State& state)
     stopPort(*io);
     state.counters["pulses"] = pulses;
     state.counters["missed_events"] = missed;
+    state.counters["pulses_without_any_poll"] = unpolled;
     state.counters["max_poll_gap_us"] = static_cast<double>(maxGapUs);
 }
 
@@ -189,7 +199,7 @@ void TwoMillisecondPulses(benchmark::State& state)
 
 BENCHMARK(SensorEventLatency)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PollingThreadCpu)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(TwoMillisecondPulses)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(TwoMillisecondPulses)->Arg(500)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
