@@ -128,15 +128,13 @@ QDataStream& operator>>(QDataStream& stream, CRaceway& raceway)
     read.m_fuelSensorSetup = fuelSensorSetup;
     read.m_minTime = minTime;
     read.m_numberOfSectors = numberOfSectors;
-    read.m_tracks.clear();
-    for (int i = 0; i < trackCount; ++i) {
-        // A stream that ends early yields fewer tracks.
-        if (stream.atEnd())
-            continue;
-        CRacewayTrack track;
-        stream >> track;
-        read.m_tracks.append(track);
-    }
+    // Sized up front and read in place: GCC at -O2 misreads inlined appends here as an overflow.
+    // A stream that ends early yields fewer tracks.
+    read.m_tracks.resize(trackCount);
+    int tracksRead = 0;
+    while (tracksRead < trackCount && !stream.atEnd())
+        stream >> read.m_tracks[tracksRead++];
+    read.m_tracks.resize(tracksRead);
     read.m_id = raceway.m_id;
     raceway = read;
     return stream;
