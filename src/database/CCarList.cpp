@@ -102,6 +102,16 @@ double toDouble(const QString& text)
     return ok ? value : 0.0;
 }
 
+// The car in the first row of a query over the car columns; without a row, empty values.
+CCar firstCar(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (SqlRows::run(query, sql, values) && query.next())
+        return CCarList::carFromRecord(query.record());
+    return CCarList::carFromRecord(QSqlRecord());
+}
+
 } // namespace
 
 CCarList::CCarList(QObject* parent)
@@ -165,31 +175,18 @@ CCar CCarList::carFromRecord(const QSqlRecord& record)
 
 CCar CCarList::car(int row)
 {
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    if (row >= 0 &&
-        SqlRows::run(query,
-                     QStringLiteral("SELECT %1 FROM cars%2 LIMIT 1 OFFSET ?")
-                         .arg(QLatin1String(carColumns), QLatin1String(nameOrder)),
-                     {row}) &&
-        query.next())
-        return carFromRecord(query.record());
     // A row outside the list reads as empty values, not as the default car.
-    QSqlRecord empty;
-    return carFromRecord(empty);
+    if (row < 0)
+        return carFromRecord(QSqlRecord());
+    return firstCar(QStringLiteral("SELECT %1 FROM cars%2 LIMIT 1 OFFSET ?")
+                        .arg(QLatin1String(carColumns), QLatin1String(nameOrder)),
+                    {row});
 }
 
 CCar CCarList::carWithId(int id)
 {
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    if (SqlRows::run(
-            query,
-            QStringLiteral("SELECT %1 FROM cars WHERE id = ?").arg(QLatin1String(carColumns)),
-            {id}) &&
-        query.next())
-        return carFromRecord(query.record());
-    return carFromRecord(QSqlRecord());
+    return firstCar(
+        QStringLiteral("SELECT %1 FROM cars WHERE id = ?").arg(QLatin1String(carColumns)), {id});
 }
 
 int CCarList::idOfRow(int row)
@@ -364,24 +361,14 @@ QSqlQueryModel* CCarList::fullTableModel()
 
 int CCarList::rowOfCar(const CCar& car)
 {
-    const QVariantList ids =
-        SqlRows::column(QStringLiteral("SELECT id FROM cars%1").arg(QLatin1String(nameOrder)));
-    for (int row = 0; row < ids.size(); ++row) {
-        if (ids.at(row).toInt() == car.id())
-            return row;
-    }
-    return -1;
+    return SqlRows::rowOfId(QStringLiteral("SELECT id FROM cars%1").arg(QLatin1String(nameOrder)),
+                            car.id());
 }
 
 int CCarList::rowOfCarName(const QString& name)
 {
-    const QVariantList names =
-        SqlRows::column(QStringLiteral("SELECT name FROM cars%1").arg(QLatin1String(nameOrder)));
-    for (int row = 0; row < names.size(); ++row) {
-        if (names.at(row).toString() == name)
-            return row;
-    }
-    return -1;
+    return SqlRows::rowOfText(
+        QStringLiteral("SELECT name FROM cars%1").arg(QLatin1String(nameOrder)), name);
 }
 
 bool CCarList::exportCsv(const QString& fileName)

@@ -1,6 +1,7 @@
 #include "database/CDatabase.h"
 
 #include "database/IoSettingsText.h"
+#include "database/SqlRows.h"
 #include "model/IoConfiguration.h"
 
 #include <QDateTime>
@@ -181,16 +182,11 @@ bool CDatabase::isUnusedFile()
 bool CDatabase::exec(const QString& sql, const QVariantList& values)
 {
     QSqlQuery query(*this);
-    bool ok = query.prepare(sql);
-    if (ok) {
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        ok = query.exec();
-    }
-    if (!ok)
-        qWarning().noquote() << "CDatabase: statement failed:" << sql << ":"
-                             << query.lastError().text();
-    return ok;
+    if (SqlRows::bindAndExec(query, sql, values))
+        return true;
+    qWarning().noquote() << "CDatabase: statement failed:" << sql << ":"
+                         << query.lastError().text();
+    return false;
 }
 
 bool CDatabase::inTransaction(const std::function<bool()>& work)
@@ -231,10 +227,12 @@ bool CDatabase::tableExists(const QString& name)
     if (!isOpen())
         return false;
     QSqlQuery query(*this);
-    query.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' "
-                                 "AND name = ?"));
-    query.addBindValue(name);
-    return query.exec() && query.next() && query.value(0).toInt() == 1;
+    return SqlRows::bindAndExec(
+               query,
+               QStringLiteral(
+                   "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
+               {name}) &&
+           query.next() && query.value(0).toInt() == 1;
 }
 
 bool CDatabase::createTables()
@@ -273,13 +271,12 @@ bool CDatabase::insertDefaultData()
 {
     if (!isOpen())
         return false;
-    QSqlQuery raceway(*this);
-    raceway.prepare(QStringLiteral(
+    const QString racewaySql = QStringLiteral(
         "INSERT INTO raceways (name, scale, noOfTracks, portOpenState, chaosButtonState, "
         "chaosButtonAvailable, chaosPhaseOutputAvailable, raceEndOutputAvailable, "
         "pwrOffFeatureAvailable, externalLightsAvailable, fuelSensorSetup, numberOfSectors, "
         "ioSettings, currentRw, minTime, startAndEndSensorSeparate) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const QVariantList racewayValues = {
         QStringLiteral("DEFAULT"),
         24,
@@ -297,9 +294,8 @@ bool CDatabase::insertDefaultData()
         QStringLiteral("x"),
         200,
         0};
-    for (const QVariant& value : racewayValues)
-        raceway.addBindValue(value);
-    if (!raceway.exec()) {
+    QSqlQuery raceway(*this);
+    if (!SqlRows::bindAndExec(raceway, racewaySql, racewayValues)) {
         qWarning().noquote() << "CDatabase: default raceway not stored:"
                              << raceway.lastError().text();
         return false;
@@ -377,9 +373,9 @@ bool CDatabase::rebuildTable(const QString& table, const QString& columns, const
     QVariant sequence;
     {
         QSqlQuery seq(*this);
-        seq.prepare(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"));
-        seq.addBindValue(table);
-        if (seq.exec() && seq.next())
+        if (SqlRows::bindAndExec(
+                seq, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {table}) &&
+            seq.next())
             sequence = seq.value(0);
     }
     // Table names come from this file only; no text from outside reaches these statements.

@@ -23,6 +23,19 @@ CDriver emptyDriver()
     return driver;
 }
 
+// The driver in the first row of a query over (id, name), or the empty driver.
+CDriver firstDriver(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (!SqlRows::run(query, sql, values) || !query.next())
+        return emptyDriver();
+    CDriver driver;
+    driver.setId(query.value(0).toInt());
+    driver.setName(query.value(1).toString());
+    return driver;
+}
+
 } // namespace
 
 CDriverList::CDriverList(QObject* parent)
@@ -85,34 +98,16 @@ bool CDriverList::removeDrivers(const QModelIndexList& indexes)
 
 CDriver CDriverList::driver(int row)
 {
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    if (row >= 0 &&
-        SqlRows::run(query,
-                     QStringLiteral("SELECT id, name FROM driver%1 LIMIT 1 OFFSET ?")
-                         .arg(QLatin1String(nameOrder)),
-                     {row}) &&
-        query.next()) {
-        CDriver driver;
-        driver.setId(query.value(0).toInt());
-        driver.setName(query.value(1).toString());
-        return driver;
-    }
-    return emptyDriver();
+    if (row < 0)
+        return emptyDriver();
+    return firstDriver(QStringLiteral("SELECT id, name FROM driver%1 LIMIT 1 OFFSET ?")
+                           .arg(QLatin1String(nameOrder)),
+                       {row});
 }
 
 CDriver CDriverList::driverWithId(int id)
 {
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    if (SqlRows::run(query, QStringLiteral("SELECT id, name FROM driver WHERE id = ?"), {id}) &&
-        query.next()) {
-        CDriver driver;
-        driver.setId(query.value(0).toInt());
-        driver.setName(query.value(1).toString());
-        return driver;
-    }
-    return emptyDriver();
+    return firstDriver(QStringLiteral("SELECT id, name FROM driver WHERE id = ?"), {id});
 }
 
 int CDriverList::count()
@@ -142,24 +137,14 @@ QSqlQueryModel* CDriverList::driverNameModel()
 
 int CDriverList::rowOfDriver(const CDriver& driver)
 {
-    const QVariantList ids =
-        SqlRows::column(QStringLiteral("SELECT id FROM driver%1").arg(QLatin1String(nameOrder)));
-    for (int row = 0; row < ids.size(); ++row) {
-        if (ids.at(row).toInt() == driver.id())
-            return row;
-    }
-    return -1;
+    return SqlRows::rowOfId(QStringLiteral("SELECT id FROM driver%1").arg(QLatin1String(nameOrder)),
+                            driver.id());
 }
 
 int CDriverList::rowOfDriverName(const QString& name)
 {
-    const QVariantList names =
-        SqlRows::column(QStringLiteral("SELECT name FROM driver%1").arg(QLatin1String(nameOrder)));
-    for (int row = 0; row < names.size(); ++row) {
-        if (names.at(row).toString() == name)
-            return row;
-    }
-    return -1;
+    return SqlRows::rowOfText(
+        QStringLiteral("SELECT name FROM driver%1").arg(QLatin1String(nameOrder)), name);
 }
 
 bool CDriverList::exportCsv(const QString& fileName)

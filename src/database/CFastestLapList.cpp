@@ -250,11 +250,6 @@ int CFastestLapList::count()
 
 int CFastestLapList::rowOfFastestLap(const CFastestLap& lap)
 {
-    const QVariantList ids =
-        SqlRows::column(QStringLiteral("SELECT id FROM fastestLapTimes ORDER BY id ASC"));
-    for (int row = 0; row < ids.size(); ++row) {
-        if (ids.at(row).toInt() == lap.id())
-            return row;
-    }
-    return -1;
+    return SqlRows::rowOfId(QStringLiteral("SELECT id FROM fastestLapTimes ORDER BY id ASC"),
+                            lap.id());
 }

@@ -74,13 +74,9 @@ int CRacewayList::idOfRow(int row)
 
 int CRacewayList::rowOfId(int id)
 {
-    const QVariantList ids =
-        SqlRows::column(QStringLiteral("SELECT id FROM raceways%1").arg(QLatin1String(nameOrder)));
-    for (int row = 0; row < ids.size(); ++row) {
-        if (ids.at(row).toInt() == id)
-            return row;
-    }
-    return 0;
+    const int row = SqlRows::rowOfId(
+        QStringLiteral("SELECT id FROM raceways%1").arg(QLatin1String(nameOrder)), id);
+    return row < 0 ? 0 : row;
 }
 
 int CRacewayList::currentId()
@@ -181,7 +177,6 @@ CRaceway CRacewayList::loadRaceway(int id)
                            "tracks WHERE racewayId = ? ORDER BY noOfTrack ASC, id ASC"),
             {id}))
         return raceway;
-    QVector<CRacewayTrack> stored;
     while (tracks.next()) {
         CRacewayTrack track;
         track.setId(tracks.value(0).toInt());
@@ -194,10 +189,8 @@ CRaceway CRacewayList::loadRaceway(int id)
         track.setEndSensorClosedState(tracks.value(7).toInt());
         track.setPortOpenState(raceway.portOpenState());
         track.setTrackPower(false);
-        stored.append(track);
-    }
-    for (const CRacewayTrack& track : qAsConst(stored))
         raceway.addTrack(track);
+    }
     return raceway;
 }
 

@@ -19,18 +19,22 @@ void fetchAll(QSqlQueryModel* model)
         model->fetchMore();
 }
 
+bool bindAndExec(QSqlQuery& query, const QString& sql, const QVariantList& values)
+{
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
 bool run(QSqlQuery& query, const QString& sql, const QVariantList& values)
 {
     if (!connection().isOpen()) {
         qDebug().noquote() << "SQL statement not run, the database is not open:" << sql;
         return false;
     }
-    bool ok = query.prepare(sql);
-    if (ok) {
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        ok = query.exec();
-    }
+    const bool ok = bindAndExec(query, sql, values);
     if (!ok)
         qDebug().noquote() << "SQL statement failed:" << sql << ":" << query.lastError().text();
     return ok;
@@ -98,6 +102,26 @@ QVariantList column(const QString& sql, const QVariantList& values)
             result.append(query.value(0));
     }
     return result;
+}
+
+int rowOfId(const QString& sql, int id)
+{
+    const QVariantList ids = column(sql);
+    for (int row = 0; row < ids.size(); ++row) {
+        if (ids.at(row).toInt() == id)
+            return row;
+    }
+    return -1;
+}
+
+int rowOfText(const QString& sql, const QString& text)
+{
+    const QVariantList texts = column(sql);
+    for (int row = 0; row < texts.size(); ++row) {
+        if (texts.at(row).toString() == text)
+            return row;
+    }
+    return -1;
 }
 
 } // namespace SqlRows

@@ -19,6 +19,10 @@ QSqlDatabase connection();
 // Qt's SQLite models fetch results in portions; views and lookups by row need every row.
 void fetchAll(QSqlQueryModel* model);
 
+// Prepares the statement, binds the values in order and runs it; reports nothing, so callers
+// choose how loud a failure is.
+bool bindAndExec(QSqlQuery& query, const QString& sql, const QVariantList& values);
+
 // Prepares the statement with its bound values and runs it; a failure gets a debug line.
 bool run(QSqlQuery& query, const QString& sql, const QVariantList& values = QVariantList());
 bool run(const QString& sql, const QVariantList& values = QVariantList());
@@ -39,5 +43,9 @@ int countRows(const QString& sql, const QVariantList& values = QVariantList());
 
 // The first column of every row, in order.
 QVariantList column(const QString& sql, const QVariantList& values = QVariantList());
+
+// The first row (from 0) whose first column holds the id, or the text; -1 when none does.
+int rowOfId(const QString& sql, int id);
+int rowOfText(const QString& sql, const QString& text);
 
 } // namespace SqlRows
