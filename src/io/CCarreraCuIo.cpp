@@ -5,9 +5,7 @@
 #include "io/CCarreraCuStatusEvent.h"
 #include "io/CCarreraCuThread.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QDebug>
 
 namespace {
@@ -44,11 +42,8 @@ CCarreraCuIo::CCarreraCuIo(const QByteArray& configuration)
 void CCarreraCuIo::setUp()
 {
     setType(CarreraCu);
-    for (int input = 0; input < inputCount; ++input)
-        setInputPattern(input, 0xFFFFFFFFu);
-    for (int output = 0; output < outputCount; ++output)
-        setOutputMapping(output, 0xFFFFFFFFu, false);
-    m_pendingInputs = QBitArray(inputCount);
+    fillInputPatterns(0xFFFFFFFFu);
+    fillOutputMasks(0xFFFFFFFFu);
     m_thread = CCarreraCuThread::instance();
     m_thread->setReceiver(this);
 }
@@ -61,8 +56,7 @@ CCarreraCuIo::~CCarreraCuIo()
 
 QBitArray CCarreraCuIo::getActiveInputs()
 {
-    m_pendingInputs = QBitArray(inputCount);
-    return m_pendingInputs;
+    return noActiveInputs();
 }
 
 void CCarreraCuIo::setOutput(int, bool) {}
@@ -93,40 +87,13 @@ bool CCarreraCuIo::isRunning() const
 
 void CCarreraCuIo::setConfiguration(const QByteArray& configuration)
 {
-    QBuffer buffer;
-    buffer.setData(configuration);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream stream(&buffer);
-    QString portName;
-    if (isCurrentConfigurationFormat(configuration)) {
-        readTypeFromStream(stream);
-        readInputPatterns(stream);
-        readOutputMap(stream);
-        stream >> portName;
-        readEndMarker(stream);
-    } else {
-        readTypeFromStream(stream);
-        stream >> portName;
-        readOldInputPatterns(stream);
-        readOldOutputMap(stream);
-        readOldExtraPatterns(stream);
-    }
-    m_portName = portName;
+    m_portName = readPortNameConfiguration(configuration);
     m_thread->setPortName(m_portName);
 }
 
 QByteArray CCarreraCuIo::getConfiguration() const
 {
-    QByteArray configuration;
-    QBuffer buffer(&configuration);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream stream(&buffer);
-    writeTypeToStream(stream);
-    writeInputPatterns(stream);
-    writeOutputMap(stream);
-    stream << m_portName;
-    writeEndMarker(stream);
-    return configuration;
+    return portNameConfiguration(m_portName);
 }
 
 void CCarreraCuIo::handleIoEvent(QEvent* event)
@@ -209,10 +176,7 @@ quint32 CCarreraCuIo::timerValue(int index, const QString& text) const
 
 QBitArray CCarreraCuIo::bitsForInput(quint8 car, int offset)
 {
-    m_pendingInputs = QBitArray(inputCount);
-    if (car >= 1 && car <= 8)
-        m_pendingInputs.setBit(car + offset);
-    return m_pendingInputs;
+    return car >= 1 && car <= 8 ? singleActiveInput(car + offset) : noActiveInputs();
 }
 
 QBitArray CCarreraCuIo::driveThroughBits(quint8 car)

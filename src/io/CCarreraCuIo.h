@@ -55,5 +55,4 @@ private:
     quint8 m_nibbleMask = 15;
     CCarreraCuThread* m_thread = nullptr;
     QString m_portName;
-    QBitArray m_pendingInputs;
 };

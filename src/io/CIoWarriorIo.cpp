@@ -3,9 +3,6 @@
 #include "io/CIoWarriorDevice.h"
 #include "io/CIoWarriorThread.h"
 
-#include <QDataStream>
-#include <QIODevice>
-
 CIoWarriorIo::CIoWarriorIo()
 {
     setUp();
@@ -38,10 +35,8 @@ void CIoWarriorIo::setUp()
     setType(CIoWarriorDevice::typeCodeOfProduct(m_device->productCode()));
     m_thread = std::make_unique<CIoWarriorThread>();
     m_thread->setReceiver(this);
-    for (int input = 0; input < inputCount; ++input)
-        setInputPattern(input, 0xFFFFFFFFu);
-    for (int output = 0; output < outputCount; ++output)
-        setOutputMapping(output, 0xFFFFFFFFu, false);
+    fillInputPatterns(0xFFFFFFFFu);
+    fillOutputMasks(0xFFFFFFFFu);
 }
 
 int CIoWarriorIo::productCode() const
@@ -92,29 +87,12 @@ bool CIoWarriorIo::isRunning() const
 
 void CIoWarriorIo::setConfiguration(const QByteArray& configuration)
 {
-    QDataStream stream(configuration);
-    if (isCurrentConfigurationFormat(configuration)) {
-        readTypeFromStream(stream);
-        readInputPatterns(stream);
-        readOutputMap(stream);
-        readEndMarker(stream);
-    } else {
-        readTypeFromStream(stream);
-        readOldInputPatterns(stream);
-        readOldOutputMap(stream);
-        readOldExtraPatterns(stream);
-    }
+    readConfigurationBlock(configuration, OldLayoutPart::AfterType, nullptr);
 }
 
 QByteArray CIoWarriorIo::getConfiguration() const
 {
-    QByteArray configuration;
-    QDataStream stream(&configuration, QIODevice::WriteOnly);
-    writeTypeToStream(stream);
-    writeInputPatterns(stream);
-    writeOutputMap(stream);
-    writeEndMarker(stream);
-    return configuration;
+    return configurationBlock(nullptr);
 }
 
 void CIoWarriorIo::handleIoEvent(QEvent* event)

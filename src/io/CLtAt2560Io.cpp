@@ -3,9 +3,6 @@
 #include "io/CLtAt2560.h"
 #include "io/CRacewayIoEvent.h"
 
-#include <QBuffer>
-#include <QDataStream>
-
 namespace {
 
 // Board output numbers shown and edited by the wizard; switching uses the command codes.
@@ -53,11 +50,9 @@ CLtAt2560Io::CLtAt2560Io(const QByteArray& configuration)
 void CLtAt2560Io::setUp()
 {
     setType(LtAt2560);
-    for (int input = 0; input < inputCount; ++input)
-        setInputPattern(input, noPin);
+    fillInputPatterns(noPin);
     for (int output = 0; output < outputCount; ++output)
         setOutputMapping(output, static_cast<uint>(boardOutputs[output]), false);
-    m_pendingInputs = QBitArray(inputCount);
     m_link = CLtAt2560::instance();
 }
 
@@ -69,8 +64,7 @@ CLtAt2560Io::~CLtAt2560Io()
 
 QBitArray CLtAt2560Io::getActiveInputs()
 {
-    m_pendingInputs = QBitArray(inputCount);
-    return m_pendingInputs;
+    return noActiveInputs();
 }
 
 QString CLtAt2560Io::outputCode(int output)
@@ -161,12 +155,7 @@ int CLtAt2560Io::parseSensorTime(const QString& text)
 
 QBitArray CLtAt2560Io::activeInputsForPin(int pin)
 {
-    m_pendingInputs = QBitArray(inputCount);
-    for (int input = 0; input < inputCount; ++input) {
-        if (inputPattern(input) == static_cast<uint>(pin))
-            m_pendingInputs.setBit(input);
-    }
-    return m_pendingInputs;
+    return inputsWithPattern(static_cast<uint>(pin));
 }
 
 void CLtAt2560Io::handleIoEvent(QEvent* event)
@@ -185,39 +174,12 @@ void CLtAt2560Io::handleIoEvent(QEvent* event)
 
 void CLtAt2560Io::setConfiguration(const QByteArray& configuration)
 {
-    QBuffer buffer;
-    buffer.setData(configuration);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream stream(&buffer);
-    QString portName;
-    if (isCurrentConfigurationFormat(configuration)) {
-        readTypeFromStream(stream);
-        readInputPatterns(stream);
-        readOutputMap(stream);
-        stream >> portName;
-        readEndMarker(stream);
-    } else {
-        readTypeFromStream(stream);
-        stream >> portName;
-        readOldInputPatterns(stream);
-        readOldOutputMap(stream);
-        readOldExtraPatterns(stream);
-    }
-    m_portName = portName;
+    m_portName = readPortNameConfiguration(configuration);
 }
 
 QByteArray CLtAt2560Io::getConfiguration() const
 {
-    QByteArray configuration;
-    QBuffer buffer(&configuration);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream stream(&buffer);
-    writeTypeToStream(stream);
-    writeInputPatterns(stream);
-    writeOutputMap(stream);
-    stream << m_portName;
-    writeEndMarker(stream);
-    return configuration;
+    return portNameConfiguration(m_portName);
 }
 
 void CLtAt2560Io::setPortName(const QString& portName)

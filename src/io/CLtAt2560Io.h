@@ -56,5 +56,4 @@ private:
     CLtAt2560* m_link = nullptr;
     QString m_portName;
     bool m_running = false;
-    QBitArray m_pendingInputs;
 };

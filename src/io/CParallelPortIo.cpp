@@ -6,7 +6,6 @@
 
 #include <QDataStream>
 #include <QDebug>
-#include <QIODevice>
 
 namespace {
 
@@ -57,14 +56,12 @@ CParallelPortIo::~CParallelPortIo()
 void CParallelPortIo::createDriverAndThread()
 {
     m_driver = CInpOutPort::instance();
-    m_driver->setBaseAddress(m_baseAddress);
-    m_driver->setReadOffset(m_inputOffset);
-    m_driver->setWriteOffset(m_outputOffset);
     m_thread = std::make_unique<CPortThread>();
     m_thread->setReceiver(this);
     passAddressesOn();
 }
 
+// The thread passes them to the shared driver, which is this object's driver too.
 void CParallelPortIo::passAddressesOn()
 {
     m_thread->setBaseAddress(m_baseAddress);
@@ -158,31 +155,17 @@ void CParallelPortIo::setConfiguration(const QByteArray& configuration)
         readConfiguration(IoConfiguration::defaultParallelPortConfiguration());
         setType(storedType);
     }
-    m_driver->setBaseAddress(m_baseAddress);
-    m_driver->setReadOffset(m_inputOffset);
-    m_driver->setWriteOffset(m_outputOffset);
     passAddressesOn();
 }
 
 void CParallelPortIo::readConfiguration(const QByteArray& configuration)
 {
-    QDataStream stream(configuration);
     qint32 base = 0;
     qint32 inputOffset = 0;
     qint32 outputOffset = 0;
-    if (isCurrentConfigurationFormat(configuration)) {
-        readTypeFromStream(stream);
-        readInputPatterns(stream);
-        readOutputMap(stream);
-        stream >> base >> inputOffset >> outputOffset;
-        readEndMarker(stream);
-    } else {
-        readTypeFromStream(stream);
-        readOldInputPatterns(stream);
-        readOldOutputMap(stream);
-        stream >> base >> inputOffset >> outputOffset;
-        readOldExtraPatterns(stream);
-    }
+    readConfigurationBlock(
+        configuration, OldLayoutPart::AfterOutputMap,
+        [&](QDataStream& stream, bool) { stream >> base >> inputOffset >> outputOffset; });
     m_baseAddress = base;
     m_inputOffset = inputOffset;
     m_outputOffset = outputOffset;
@@ -190,14 +173,9 @@ void CParallelPortIo::readConfiguration(const QByteArray& configuration)
 
 QByteArray CParallelPortIo::getConfiguration() const
 {
-    QByteArray configuration;
-    QDataStream stream(&configuration, QIODevice::WriteOnly);
-    writeTypeToStream(stream);
-    writeInputPatterns(stream);
-    writeOutputMap(stream);
-    stream << qint32(m_baseAddress) << qint32(m_inputOffset) << qint32(m_outputOffset);
-    writeEndMarker(stream);
-    return configuration;
+    return configurationBlock([this](QDataStream& stream) {
+        stream << qint32(m_baseAddress) << qint32(m_inputOffset) << qint32(m_outputOffset);
+    });
 }
 
 void CParallelPortIo::handleIoEvent(QEvent* event)

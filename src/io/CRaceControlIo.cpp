@@ -3,7 +3,6 @@
 #include "io/CRaceControl.h"
 #include "io/CRacewayIoEvent.h"
 
-#include <QBuffer>
 #include <QDataStream>
 
 namespace {
@@ -39,11 +38,8 @@ void CRaceControlIo::setDefaults()
     m_link->setReceiver(this);
     m_running = false;
     m_boxes.fill(BoxSettings());
-    for (int input = 0; input < inputCount; ++input)
-        setInputPattern(input, 0xFFFFFFFFu);
-    for (int output = 0; output < outputCount; ++output)
-        setOutputMapping(output, 0xFFFFFFFFu, false);
-    m_pendingInputs = QBitArray(inputCount);
+    fillInputPatterns(0xFFFFFFFFu);
+    fillOutputMasks(0xFFFFFFFFu);
 }
 
 CRaceControlIo::~CRaceControlIo()
@@ -54,8 +50,7 @@ CRaceControlIo::~CRaceControlIo()
 
 QBitArray CRaceControlIo::getActiveInputs()
 {
-    m_pendingInputs = QBitArray(inputCount);
-    return m_pendingInputs;
+    return noActiveInputs();
 }
 
 void CRaceControlIo::setOutput(int, bool) {}
@@ -89,12 +84,7 @@ void CRaceControlIo::reconnect()
 
 QBitArray CRaceControlIo::activeInputsFor(uint word)
 {
-    m_pendingInputs = QBitArray(inputCount);
-    for (int input = 0; input < inputCount; ++input) {
-        if (inputPattern(input) == word)
-            m_pendingInputs.setBit(input);
-    }
-    return m_pendingInputs;
+    return inputsWithPattern(word);
 }
 
 void CRaceControlIo::handleIoEvent(QEvent* event)
@@ -109,37 +99,22 @@ void CRaceControlIo::handleIoEvent(QEvent* event)
 
 void CRaceControlIo::setConfiguration(const QByteArray& configuration)
 {
-    QBuffer buffer;
-    buffer.setData(configuration);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream stream(&buffer);
-    const bool current = isCurrentConfigurationFormat(configuration);
-    if (current) {
-        readTypeFromStream(stream);
-        readInputPatterns(stream);
-        readOutputMap(stream);
-    } else {
-        readTypeFromStream(stream);
-    }
-    for (BoxSettings& box : m_boxes) {
-        qint16 sensitivity = 0;
-        qint16 delay = 0;
-        qint16 postDelay = 0;
-        stream >> sensitivity >> delay >> postDelay;
-        box.sensitivity = static_cast<quint16>(sensitivity);
-        box.delay = static_cast<quint16>(delay);
-        box.postDelay = static_cast<quint16>(postDelay);
-        if (current)
-            stream >> box.swapSensors12 >> box.swapSensors34;
-        stream >> box.portName;
-    }
-    if (current) {
-        readEndMarker(stream);
-    } else {
-        readOldInputPatterns(stream);
-        readOldOutputMap(stream);
-        readOldExtraPatterns(stream);
-    }
+    readConfigurationBlock(configuration, OldLayoutPart::AfterType,
+                           [this](QDataStream& stream, bool currentLayout) {
+                               for (BoxSettings& box : m_boxes) {
+                                   qint16 sensitivity = 0;
+                                   qint16 delay = 0;
+                                   qint16 postDelay = 0;
+                                   stream >> sensitivity >> delay >> postDelay;
+                                   box.sensitivity = static_cast<quint16>(sensitivity);
+                                   box.delay = static_cast<quint16>(delay);
+                                   box.postDelay = static_cast<quint16>(postDelay);
+                                   // The old layout has no swap flags; they keep their values.
+                                   if (currentLayout)
+                                       stream >> box.swapSensors12 >> box.swapSensors34;
+                                   stream >> box.portName;
+                               }
+                           });
     handBoxSettingsToLink();
 }
 
@@ -158,19 +133,12 @@ void CRaceControlIo::handBoxSettingsToLink()
 
 QByteArray CRaceControlIo::getConfiguration() const
 {
-    QByteArray configuration;
-    QBuffer buffer(&configuration);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream stream(&buffer);
-    writeTypeToStream(stream);
-    writeInputPatterns(stream);
-    writeOutputMap(stream);
-    for (const BoxSettings& box : m_boxes) {
-        stream << qint16(box.sensitivity) << qint16(box.delay) << qint16(box.postDelay)
-               << box.swapSensors12 << box.swapSensors34 << box.portName;
-    }
-    writeEndMarker(stream);
-    return configuration;
+    return configurationBlock([this](QDataStream& stream) {
+        for (const BoxSettings& box : m_boxes) {
+            stream << qint16(box.sensitivity) << qint16(box.delay) << qint16(box.postDelay)
+                   << box.swapSensors12 << box.swapSensors34 << box.portName;
+        }
+    });
 }
 
 void CRaceControlIo::setPortName(const QString& name, quint16 box)

@@ -71,5 +71,4 @@ private:
     CRaceControl* m_link = nullptr;
     bool m_running = false;
     std::array<BoxSettings, boxCount> m_boxes;
-    QBitArray m_pendingInputs;
 };

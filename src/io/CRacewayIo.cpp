@@ -4,6 +4,7 @@
 #include "io/CDriveThroughEvent.h"
 #include "io/CRacewayIoEvent.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
@@ -176,6 +177,42 @@ QBitArray CRacewayIo::activeInputsForWord(uint word)
     return m_pendingInputs;
 }
 
+QBitArray CRacewayIo::inputsWithPattern(uint pattern)
+{
+    m_pendingInputs = QBitArray(inputCount);
+    for (int i = 0; i < inputCount; ++i) {
+        if (m_inputPatterns[static_cast<size_t>(i)] == pattern)
+            m_pendingInputs.setBit(i);
+    }
+    return m_pendingInputs;
+}
+
+QBitArray CRacewayIo::singleActiveInput(int input)
+{
+    m_pendingInputs = QBitArray(inputCount);
+    if (isInput(input))
+        m_pendingInputs.setBit(input);
+    return m_pendingInputs;
+}
+
+QBitArray CRacewayIo::noActiveInputs()
+{
+    m_pendingInputs = QBitArray(inputCount);
+    return m_pendingInputs;
+}
+
+void CRacewayIo::fillInputPatterns(uint pattern)
+{
+    for (int input = 0; input < inputCount; ++input)
+        setInputPattern(input, pattern);
+}
+
+void CRacewayIo::fillOutputMasks(uint mask)
+{
+    for (int output = 0; output < outputCount; ++output)
+        setOutputMapping(output, mask, false);
+}
+
 void CRacewayIo::handleRawWordEvent(QEvent* event)
 {
     if (event->type() != CRacewayIoEvent::eventType)
@@ -205,6 +242,62 @@ uint CRacewayIo::applyOutputWordRule(int output, bool on)
     else
         m_outputWord &= ~mask;
     return mask;
+}
+
+void CRacewayIo::readConfigurationBlock(const QByteArray& configuration, OldLayoutPart oldPlace,
+                                        const PartReader& readPart)
+{
+    QBuffer buffer;
+    buffer.setData(configuration);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    const auto part = [&](bool currentLayout) {
+        if (readPart)
+            readPart(stream, currentLayout);
+    };
+    readTypeFromStream(stream);
+    if (isCurrentConfigurationFormat(configuration)) {
+        readInputPatterns(stream);
+        readOutputMap(stream);
+        part(true);
+        readEndMarker(stream);
+        return;
+    }
+    if (oldPlace == OldLayoutPart::AfterType)
+        part(false);
+    readOldInputPatterns(stream);
+    readOldOutputMap(stream);
+    if (oldPlace == OldLayoutPart::AfterOutputMap)
+        part(false);
+    readOldExtraPatterns(stream);
+}
+
+QByteArray CRacewayIo::configurationBlock(const PartWriter& writePart) const
+{
+    QByteArray configuration;
+    QBuffer buffer(&configuration);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream stream(&buffer);
+    writeTypeToStream(stream);
+    writeInputPatterns(stream);
+    writeOutputMap(stream);
+    if (writePart)
+        writePart(stream);
+    writeEndMarker(stream);
+    return configuration;
+}
+
+QString CRacewayIo::readPortNameConfiguration(const QByteArray& configuration)
+{
+    QString portName;
+    readConfigurationBlock(configuration, OldLayoutPart::AfterType,
+                           [&portName](QDataStream& stream, bool) { stream >> portName; });
+    return portName;
+}
+
+QByteArray CRacewayIo::portNameConfiguration(const QString& portName) const
+{
+    return configurationBlock([&portName](QDataStream& stream) { stream << portName; });
 }
 
 void CRacewayIo::writeTypeToStream(QDataStream& stream) const

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
 class QDataStream;
 class QEvent;
@@ -97,14 +98,42 @@ protected:
     void setType(int type);
     void setOutputWord(uint word);
 
-    // The active inputs of a raw word, for interfaces that read raw words.
+    // Each of these replaces the pending inputs and returns a copy. The active inputs of a raw
+    // word, for interfaces that read raw words:
     QBitArray activeInputsForWord(uint word);
+    // The inputs whose pattern equals pattern (a board pin, a box's sensor word):
+    QBitArray inputsWithPattern(uint pattern);
+    // Only input active (none for an input outside 0 to 49), or no input at all:
+    QBitArray singleActiveInput(int input);
+    QBitArray noActiveInputs();
+
+    // Presets every input pattern, and every output entry as not inverted with the mask.
+    void fillInputPatterns(uint pattern);
+    void fillOutputMasks(uint mask);
     // Raw CRacewayIoEvent to one CDriveThroughEvent for the receiver; other events are ignored.
     void handleRawWordEvent(QEvent* event);
     // Posts a sensor event to the receiver; dropped when there is none.
     void postDriveThroughEvent(const QBitArray& inputs, int timeStamp);
     // Output-word rule; returns the mask used (the all-ones mask counts as no bit).
     uint applyOutputWordRule(int output, bool on);
+
+    // The whole configuration block around the interface's own part. The reader gets the stream
+    // and whether the block is in the current layout; in the old layout the own part comes right
+    // after the type, or (parallel port) after the output map. A null reader or writer stands for
+    // an empty own part.
+    enum class OldLayoutPart
+    {
+        AfterType,
+        AfterOutputMap
+    };
+    using PartReader = std::function<void(QDataStream& stream, bool currentLayout)>;
+    using PartWriter = std::function<void(QDataStream& stream)>;
+    void readConfigurationBlock(const QByteArray& configuration, OldLayoutPart oldPlace,
+                                const PartReader& readPart);
+    QByteArray configurationBlock(const PartWriter& writePart) const;
+    // A block whose own part is one port name (Control Unit, AT2560); returns the name read.
+    QString readPortNameConfiguration(const QByteArray& configuration);
+    QByteArray portNameConfiguration(const QString& portName) const;
 
     // Building blocks of the configuration block.
     void writeTypeToStream(QDataStream& stream) const;
