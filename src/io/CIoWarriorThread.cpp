@@ -1,27 +1,18 @@
 #include "io/CIoWarriorThread.h"
 
 #include "io/CIoWarriorDevice.h"
-#include "io/CRacewayIoEvent.h"
-#include "model/CStopWatch.h"
 
-#include <QCoreApplication>
 #include <QMutexLocker>
 
-CIoWarriorThread::CIoWarriorThread() : QThread(nullptr), m_device(CIoWarriorDevice::instance())
+CIoWarriorThread::CIoWarriorThread() : m_device(CIoWarriorDevice::instance())
 {
     m_lastValue = m_device->readPins();
 }
 
 CIoWarriorThread::~CIoWarriorThread()
 {
-    stop();
-    wait();
+    stopAndWait();
     CIoWarriorDevice::release();
-}
-
-void CIoWarriorThread::setReceiver(QObject* receiver)
-{
-    m_receiver = receiver;
 }
 
 void CIoWarriorThread::queueOutput(uint word, uint mask)
@@ -37,21 +28,32 @@ void CIoWarriorThread::queueOutput(uint word, uint mask)
     m_hasPending.store(true);
 }
 
-void CIoWarriorThread::startPolling()
+uint CIoWarriorThread::readWord()
 {
-    {
-        QMutexLocker locker(&m_pendingLock);
-        m_hasPending.store(false);
-        m_pendingWord = 0;
-        m_pendingMask = 0;
-    }
-    m_stopRequested.store(false);
-    start();
+    return m_device->readPins();
 }
 
-void CIoWarriorThread::stop()
+void CIoWarriorThread::prepareStart()
 {
-    m_stopRequested.store(true);
+    QMutexLocker locker(&m_pendingLock);
+    m_hasPending.store(false);
+    m_pendingWord = 0;
+    m_pendingMask = 0;
+}
+
+void CIoWarriorThread::afterRead()
+{
+    if (m_hasPending.load())
+        writePendingOutput();
+}
+
+void CIoWarriorThread::afterLoop()
+{
+    if (m_hasPending.load()) {
+        QMutexLocker locker(&m_pendingLock);
+        m_device->writePins(m_pendingWord);
+        m_hasPending.store(false);
+    }
 }
 
 bool CIoWarriorThread::writePendingOutput()
@@ -64,27 +66,4 @@ bool CIoWarriorThread::writePendingOutput()
     m_hasPending.store(false);
     m_pendingLock.unlock();
     return true;
-}
-
-void CIoWarriorThread::run()
-{
-    while (!m_stopRequested.load()) {
-        const uint value = m_device->readPins();
-        if (value != m_lastValue && m_receiver) {
-            auto* event = new CRacewayIoEvent;
-            event->inputWord = value;
-            event->timeStamp = CStopWatch::sharedClockMs();
-            QCoreApplication::postEvent(m_receiver, event);
-        }
-        m_lastValue = value;
-        if (m_hasPending.load())
-            writePendingOutput();
-        QThread::usleep(pollIntervalUs);
-    }
-    // An output queued during the last pass (the race-end signal, say) is still written.
-    if (m_hasPending.load()) {
-        QMutexLocker locker(&m_pendingLock);
-        m_device->writePins(m_pendingWord);
-        m_hasPending.store(false);
-    }
 }

@@ -1,26 +1,16 @@
 #include "io/CPortThread.h"
 
 #include "io/CInpOutPort.h"
-#include "io/CRacewayIoEvent.h"
-#include "model/CStopWatch.h"
 
-#include <QCoreApplication>
-
-CPortThread::CPortThread() : QThread(nullptr), m_driver(CInpOutPort::instance())
+CPortThread::CPortThread() : m_driver(CInpOutPort::instance())
 {
-    m_lastValue = m_driver->readPort();
+    m_lastValue = CPortThread::readWord();
 }
 
 CPortThread::~CPortThread()
 {
-    stop();
-    wait();
+    stopAndWait();
     CInpOutPort::release();
-}
-
-void CPortThread::setReceiver(QObject* receiver)
-{
-    m_receiver = receiver;
 }
 
 void CPortThread::setBaseAddress(int address)
@@ -38,28 +28,8 @@ void CPortThread::setWriteOffset(int offset)
     m_driver->setWriteOffset(offset);
 }
 
-void CPortThread::startPolling()
+uint CPortThread::readWord()
 {
-    m_stopRequested.store(false);
-    start();
-}
-
-void CPortThread::stop()
-{
-    m_stopRequested.store(true);
-}
-
-void CPortThread::run()
-{
-    while (!m_stopRequested.load()) {
-        const int value = m_driver->readPort();
-        if (value != m_lastValue && m_receiver) {
-            auto* event = new CRacewayIoEvent;
-            event->inputWord = static_cast<uint>(value);
-            event->timeStamp = CStopWatch::sharedClockMs();
-            QCoreApplication::postEvent(m_receiver, event);
-        }
-        m_lastValue = value;
-        QThread::usleep(pollIntervalUs);
-    }
+    // The register value widened with sign, as the driver answers it.
+    return static_cast<uint>(m_driver->readPort());
 }

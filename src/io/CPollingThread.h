@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QThread>
+
+#include <atomic>
+
+// The polling loop shared by the parallel-port and IO-Warrior threads: it reads the device's raw
+// word, posts a CRacewayIoEvent to its receiver on every change (the return to the open state
+// included) and sleeps a short while. It has no event loop.
+class CPollingThread : public QThread
+{
+public:
+    // Pause between two polls. Short enough to see a 2 ms sensor pulse several times.
+    static constexpr unsigned long pollIntervalUs = 250;
+
+    void setReceiver(QObject* receiver);
+
+    // Arms the loop and starts the thread unless it runs. The stop flag is cleared here, not in
+    // run(), so a stop() that comes before the thread's first pass still ends it.
+    void startPolling();
+    // Asks the loop to end after its current pass; returns at once.
+    void stop();
+
+protected:
+    CPollingThread();
+    // Every subclass destructor calls this first: the loop calls the subclass's readWord().
+    void stopAndWait();
+
+    // Called at every pass from the polling thread.
+    virtual uint readWord() = 0;
+    // In the starting thread, before the loop is armed.
+    virtual void prepareStart() {}
+    // In the polling thread after each pass's read, and once after the loop ended.
+    virtual void afterRead() {}
+    virtual void afterLoop() {}
+
+    void run() override;
+
+    // The word of the previous poll; the subclass constructor takes the first reading.
+    uint m_lastValue = 0;
+
+private:
+    QObject* m_receiver = nullptr;
+    std::atomic<bool> m_stopRequested{true};
+};
