@@ -20,13 +20,6 @@ QString realWord(double value)
     return QString::number(value, 'g', 6);
 }
 
-QTime readTimeWord(QTextStream& stream, const QString& format)
-{
-    QString word;
-    stream >> word;
-    return TextLineTime::fromWord(word, format);
-}
-
 } // namespace
 
 void CFuelSettings::setFuelFunction(int fuelFunction)
@@ -158,17 +151,17 @@ QTextStream& operator>>(QTextStream& stream, CFuelSettings& settings)
     stream >> fuelFunction;
     settings.m_fuelFunction = CFuelSettings::normalizedFuelFunction(fuelFunction);
     stream >> settings.m_maxFuelUsageAmount;
-    settings.m_maxFuelUsageTime = readTimeWord(stream, usageTimeFormat);
+    settings.m_maxFuelUsageTime = TextLineTime::readWord(stream, usageTimeFormat);
     stream >> settings.m_minFuelUsageAmount;
-    settings.m_minFuelUsageTime = readTimeWord(stream, usageTimeFormat);
+    settings.m_minFuelUsageTime = TextLineTime::readWord(stream, usageTimeFormat);
     stream >> settings.m_refuelAmount;
-    settings.m_refuelInterval = readTimeWord(stream, refuelIntervalFormat);
+    settings.m_refuelInterval = TextLineTime::readWord(stream, refuelIntervalFormat);
     stream >> settings.m_tankSize;
     stream >> settings.m_reserveLevel;
     int reaction = 0;
     stream >> reaction;
     settings.m_emptyFuelReaction = CFuelSettings::normalizedReaction(reaction);
-    settings.m_emptyFuelPenaltyTime = readTimeWord(stream, usageTimeFormat);
+    settings.m_emptyFuelPenaltyTime = TextLineTime::readWord(stream, usageTimeFormat);
     stream >> settings.m_emptyFuelStutterFrequency;
     settings.boundInput();
     return stream;

@@ -47,46 +47,38 @@ unsigned int readUnsigned(QTextStream& stream)
     return value;
 }
 
+bool isSlot(int index)
+{
+    return index >= 0 && index < CRaceSettings::numberOfSlots;
+}
+
 bool readBool(QTextStream& stream)
 {
     return readInt(stream) != 0;
-}
-
-QTime readTime(QTextStream& stream, const QString& format)
-{
-    QString word;
-    stream >> word;
-    return TextLineTime::fromWord(word, format);
 }
 
 } // namespace
 
 CDriver CRaceSettings::driver(int index) const
 {
-    if (index < 0 || index >= numberOfSlots)
-        return CDriver();
-    return m_drivers[index];
+    return isSlot(index) ? m_drivers[index] : CDriver();
 }
 
 void CRaceSettings::setDriver(const CDriver& driver, int index)
 {
-    if (index < 0 || index >= numberOfSlots)
-        return;
-    m_drivers[index] = driver;
+    if (isSlot(index))
+        m_drivers[index] = driver;
 }
 
 CCar CRaceSettings::car(int index) const
 {
-    if (index < 0 || index >= numberOfSlots)
-        return CCar();
-    return m_cars[index];
+    return isSlot(index) ? m_cars[index] : CCar();
 }
 
 void CRaceSettings::setCar(const CCar& car, int index)
 {
-    if (index < 0 || index >= numberOfSlots)
-        return;
-    m_cars[index] = car;
+    if (isSlot(index))
+        m_cars[index] = car;
 }
 
 void CRaceSettings::save(QSettings& s) const
@@ -279,17 +271,17 @@ void CRaceSettings::fromString(const QString& line)
     QTextStream stream(&text, QIODevice::ReadOnly);
 
     m_startType = readInt(stream);
-    m_startDelay = readTime(stream, minutesSecondsFormat);
+    m_startDelay = TextLineTime::readWord(stream, minutesSecondsFormat);
     m_startLightsMinDelay = readUnsigned(stream);
     m_startLightsMaxDelay = readUnsigned(stream);
     m_endType = readInt(stream);
-    m_endTime = readTime(stream, endTimeFormat);
+    m_endTime = TextLineTime::readWord(stream, endTimeFormat);
     m_numberOfLaps = readInt(stream);
     m_allMaxRounds = readBool(stream);
     m_maxRoundsStopCounting = readBool(stream);
     m_lapsCountDown = readBool(stream);
     m_winningCondition = readInt(stream);
-    m_winningTargetTime = readTime(stream, targetTimeFormat);
+    m_winningTargetTime = TextLineTime::readWord(stream, targetTimeFormat);
     m_numOfWorstLapsToIgnore = readInt(stream);
     m_useTargetTime = readBool(stream);
     stream >> m_fuelSettings;
@@ -300,10 +292,10 @@ void CRaceSettings::fromString(const QString& line)
     m_raceEndSignalAlsoOnChaos = readBool(stream);
     m_trainingType = readInt(stream);
     m_trainingNumberOfLaps = readInt(stream);
-    m_trainingTime = readTime(stream, minutesSecondsFormat);
+    m_trainingTime = TextLineTime::readWord(stream, minutesSecondsFormat);
     m_qualifyingType = readInt(stream);
     m_qualifyingNumberOfLaps = readInt(stream);
-    m_qualifyingTime = readTime(stream, minutesSecondsFormat);
+    m_qualifyingTime = TextLineTime::readWord(stream, minutesSecondsFormat);
     m_cuKeyPressesOnPauseAndResume = readBool(stream);
     m_useStartConditionToResume = readBool(stream);
 }

@@ -1,5 +1,7 @@
 #include "model/TextLineTime.h"
 
+#include <QTextStream>
+
 namespace TextLineTime {
 
 QString toWord(const QTime& time, const QString& format)
@@ -12,6 +14,13 @@ QString toWord(const QTime& time, const QString& format)
 QTime fromWord(const QString& word, const QString& format)
 {
     return QTime::fromString(word, format);
+}
+
+QTime readWord(QTextStream& stream, const QString& format)
+{
+    QString word;
+    stream >> word;
+    return fromWord(word, format);
 }
 
 } // namespace TextLineTime
