@@ -100,21 +100,23 @@ void CCarreraCuIo::handleIoEvent(QEvent* event)
 {
     if (event->type() != CCarreraCuEvent::eventType)
         return;
-    const QString& text = static_cast<const CCarreraCuEvent*>(event)->text;
+    // Decoded from the text's UTF-8 bytes, converted once per answer.
+    const CCarreraCuMessage record = messageOf(static_cast<const CCarreraCuEvent*>(event)->text);
+    const QByteArray& bytes = record.data();
     // A valid frame can be shorter than a record; such answers carry nothing to decode.
-    if (text.toUtf8().size() < minimumRecordLength || text.at(0) != QLatin1Char('?'))
+    if (bytes.size() < minimumRecordLength || bytes.at(0) != '?')
         return;
-    const QChar kind = text.at(1);
-    if (kind >= QLatin1Char('1') && kind <= QLatin1Char('8'))
-        handleLapRecord(text);
-    else if (kind == QLatin1Char(':'))
-        handleStatusRecord(text);
+    const char kind = bytes.at(1);
+    if (kind >= '1' && kind <= '8')
+        handleLapRecord(record);
+    else if (kind == ':')
+        handleStatusRecord(record);
 }
 
-void CCarreraCuIo::handleLapRecord(const QString& text)
+void CCarreraCuIo::handleLapRecord(const CCarreraCuMessage& record)
 {
-    const quint8 car = nibble(1, text);
-    const quint8 group = nibble(10, text);
+    const quint8 car = nibbleOf(record, 1);
+    const quint8 group = nibbleOf(record, 10);
     QBitArray inputs;
     if (group == 2)
         inputs = driveThroughBitsGroup2(car);
@@ -122,18 +124,18 @@ void CCarreraCuIo::handleLapRecord(const QString& text)
         inputs = driveThroughBitsGroup3(car);
     else
         inputs = driveThroughBits(car);
-    postDriveThroughEvent(inputs, static_cast<int>(timerValue(2, text)));
+    postDriveThroughEvent(inputs, static_cast<int>(record.uint32At(2)));
 }
 
-void CCarreraCuIo::handleStatusRecord(const QString& text)
+void CCarreraCuIo::handleStatusRecord(const CCarreraCuMessage& record)
 {
     QObject* target = receiver();
     if (!target)
         return;
     auto* status = new CCarreraCuStatusEvent;
     for (int car = 0; car < CCarreraCuStatusEvent::carCount; ++car)
-        status->fuel[car] = nibble(2 + car, text);
-    status->startLight = nibble(10, text);
+        status->fuel[car] = nibbleOf(record, 2 + car);
+    status->startLight = nibbleOf(record, 10);
     QCoreApplication::postEvent(target, status);
 }
 
@@ -161,7 +163,12 @@ void CCarreraCuIo::sendResumeCommand()
 
 quint8 CCarreraCuIo::nibble(int index, const QString& text) const
 {
-    return static_cast<quint8>(text.toUtf8().at(index)) & m_nibbleMask;
+    return nibbleOf(messageOf(text), index);
+}
+
+quint8 CCarreraCuIo::nibbleOf(const CCarreraCuMessage& record, int index) const
+{
+    return static_cast<quint8>(record.data().at(index)) & m_nibbleMask;
 }
 
 quint8 CCarreraCuIo::byteAt(int index, const QString& text) const

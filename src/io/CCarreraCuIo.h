@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class CCarreraCuMessage;
 class CCarreraCuThread;
 
 // The raceway interface of a Carrera Control Unit (type 5). The shared poll thread posts the
@@ -49,8 +50,9 @@ public:
 private:
     void setUp();
     QBitArray bitsForInput(quint8 car, int offset);
-    void handleLapRecord(const QString& text);
-    void handleStatusRecord(const QString& text);
+    quint8 nibbleOf(const CCarreraCuMessage& record, int index) const;
+    void handleLapRecord(const CCarreraCuMessage& record);
+    void handleStatusRecord(const CCarreraCuMessage& record);
 
     quint8 m_nibbleMask = 15;
     CCarreraCuThread* m_thread = nullptr;
