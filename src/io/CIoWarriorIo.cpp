@@ -22,9 +22,7 @@ CIoWarriorIo::CIoWarriorIo(const QByteArray& configuration)
 
 CIoWarriorIo::~CIoWarriorIo()
 {
-    m_thread->stop();
-    m_thread->wait();
-    m_thread.reset();
+    m_thread.reset(); // stops the thread and waits for it
     CIoWarriorDevice::release();
 }
 

@@ -47,9 +47,7 @@ CParallelPortIo::CParallelPortIo(const QByteArray& configuration)
 
 CParallelPortIo::~CParallelPortIo()
 {
-    m_thread->stop();
-    m_thread->wait();
-    m_thread.reset();
+    m_thread.reset(); // stops the thread and waits for it
     CInpOutPort::release();
 }
 
