@@ -56,10 +56,10 @@ CRaceLogic::CRaceLogic(CSettingsData* settings, CRace* race, QObject* parent)
     m_stutterTimer = new QTimer(this);
     m_stutterTimer->setTimerType(Qt::CoarseTimer);
 
-    m_raceList = new CRaceList(this);
-    m_racewayList = new CRacewayList(this);
-    m_fastestLapList = new CFastestLapList(this);
-    m_carList = new CCarList(this);
+    m_raceList = std::make_unique<CRaceList>(this);
+    m_racewayList = std::make_unique<CRacewayList>(this);
+    m_fastestLapList = std::make_unique<CFastestLapList>(this);
+    m_carList = std::make_unique<CCarList>(this);
 
     connect(m_oneSecondTimer, &QTimer::timeout, this, &CRaceLogic::vOneSecondEvent);
     connect(m_stutterTimer, &QTimer::timeout, this, &CRaceLogic::stutterFrequencyTimerTimeout);
@@ -67,23 +67,12 @@ CRaceLogic::CRaceLogic(CSettingsData* settings, CRace* race, QObject* parent)
 
 CRaceLogic::~CRaceLogic()
 {
+    // The interface's threads post to us: they must have ended before we go.
     if (m_io) {
         m_io->stop();
         waitForIoStopped();
         m_io.reset();
     }
-    // The lists are not QObject children of ours in every case; delete them explicitly.
-    delete m_raceList;
-    m_raceList = nullptr;
-    delete m_carList;
-    m_carList = nullptr;
-    delete m_fastestLapList;
-    m_fastestLapList = nullptr;
-    m_raceStart.reset();
-    m_endCondition.reset();
-    m_winningCondition.reset();
-    delete m_racewayList;
-    m_racewayList = nullptr;
     clearRaceMembers();
 }
 
@@ -171,38 +160,31 @@ void CRaceLogic::onRaceDestroyed()
 
 void CRaceLogic::vStartQuickRace(CRace* race)
 {
-    if (!race)
-        return;
-    m_recorded = false;
-    m_tournament = false;
-    setRace(race);
-    vStart();
-    emit RaceStarted();
-    handleStateEvent(EventStart);
+    startWith(race, false, false, &CRaceLogic::RaceStarted);
 }
 
 void CRaceLogic::vStartRecordedRace(CRace* race, QString name)
 {
-    if (!race)
-        return;
-    m_recorded = true;
-    m_tournament = false;
-    setRace(race);
-    m_recordedRaceName = name;
-    vStart();
-    emit RecordedRaceStarted();
-    handleStateEvent(EventStart);
+    if (race)
+        m_recordedRaceName = name;
+    startWith(race, true, false, &CRaceLogic::RecordedRaceStarted);
 }
 
 void CRaceLogic::startTournamentRace(CRace* theRaceToUse)
 {
-    if (!theRaceToUse)
+    startWith(theRaceToUse, false, true, &CRaceLogic::tournamentRaceStarted);
+}
+
+void CRaceLogic::startWith(CRace* race, bool recorded, bool tournament,
+                           void (CRaceLogic::*started)())
+{
+    if (!race)
         return;
-    m_recorded = false;
-    m_tournament = true;
-    setRace(theRaceToUse);
+    m_recorded = recorded;
+    m_tournament = tournament;
+    setRace(race);
     vStart();
-    emit tournamentRaceStarted();
+    emit(this->*started)();
     handleStateEvent(EventStart);
 }
 
@@ -225,10 +207,7 @@ void CRaceLogic::vStart()
     ++m_startCount;
     cacheSettings();
     m_falseStarter = -1;
-    clearRaceMembers();
-    createRaceMembers();
-    adaptToRacewaySettings();
-    applyCrossingMode();
+    adaptToRaceway();
     initPowerMode();
     m_running = true;
     setPaused(false);
@@ -239,9 +218,11 @@ void CRaceLogic::vStart()
 
 void CRaceLogic::adaptToRaceway()
 {
+    // One read of the stored raceway serves the lanes and the interface.
+    const CRaceway raceway = m_racewayList->currentRaceway();
     clearRaceMembers();
-    createRaceMembers();
-    adaptToRacewaySettings();
+    createRaceMembers(raceway);
+    adaptToRacewaySettings(raceway);
     applyCrossingMode();
 }
 
@@ -252,9 +233,8 @@ void CRaceLogic::applyCrossingMode()
         logic->setReportsCrossings(crossings);
 }
 
-void CRaceLogic::adaptToRacewaySettings()
+void CRaceLogic::adaptToRacewaySettings(const CRaceway& raceway)
 {
-    const CRaceway raceway = m_racewayList->currentRaceway();
     if (m_io) {
         m_io->stop();
         const bool reusable = m_io->ioType() == CRacewayIo::LtAt2560 &&
@@ -313,13 +293,11 @@ void CRaceLogic::clearRaceMembers()
     m_memberLogics.clear();
 }
 
-void CRaceLogic::createRaceMembers()
+void CRaceLogic::createRaceMembers(const CRaceway& raceway)
 {
     if (!m_race)
         return;
-    const CRaceway raceway = m_racewayList->currentRaceway();
-    const CRaceSettings settings = m_race->raceSettings();
-    const CFuelSettings fuel = settings.fuelSettings();
+    const CFuelSettings fuel = m_race->raceSettings().fuelSettings();
     const bool refuelEnabled = fuel.fuelFunction() != 0;
     const int lanes = std::min(raceway.numberOfTracks(), maxLanes);
 
@@ -331,7 +309,7 @@ void CRaceLogic::createRaceMembers()
         CRaceMember* member = m_race->raceMemberRef(i);
         logic->setRaceMember(member);
         member->setTrack(lane);
-        prepareTank(member->carRef());
+        prepareTank(member->carRef(), fuel);
 
         const int lapSensor = CRacewayIo::trackSensorIndex(i);
         logic->setTrackSensor(lapSensor);
@@ -385,11 +363,8 @@ void CRaceLogic::addRaceMember(std::unique_ptr<CRaceMemberLogic> logic)
     m_memberLogics.push_back(std::move(logic));
 }
 
-void CRaceLogic::prepareTank(CCar& car) const
+void CRaceLogic::prepareTank(CCar& car, const CFuelSettings& fuel)
 {
-    if (!m_race)
-        return;
-    const CFuelSettings fuel = m_race->raceSettings().fuelSettings();
     CFuelTank& tank = car.tankRef();
     switch (fuel.fuelFunction()) {
     case 0:
@@ -433,128 +408,113 @@ void CRaceLogic::setState(int state)
 
 void CRaceLogic::handleStateEvent(int event)
 {
-    const CRaceSettings settings = raceSettings();
-    switch (m_state) {
+    // Each phase runs through three consecutive states: prepared, running, finished.
+    const int state = m_state;
+    switch (state) {
     case Idle:
-        if (event != EventStart)
-            return;
-        if (settings.trainingType() != 0) {
-            prepareTraining();
-            setState(TrainingPrepared);
-        } else if (settings.qualifyingType() != 0) {
-            prepareQualifying();
-            setState(QualifyingPrepared);
-        } else {
-            prepareRace();
-            setState(RacePrepared);
-        }
-        handleStateEvent(EventNext);
+        if (event == EventStart)
+            enterPhase(firstPhaseFrom(TrainingPrepared));
         return;
     case TrainingPrepared:
+    case QualifyingPrepared:
+    case RacePrepared:
         if (event == EventNext) {
-            startTrainingPhase();
-            setState(TrainingRunning);
+            startPhase();
+            setState(state + 1);
         }
         return;
     case TrainingRunning:
         if (event == EventNext) {
-            finishTraining();
+            finishPhase(tr("Training wurde beendet"));
             setState(TrainingFinished);
             emitManagementProgress(CRaceManagementProgress::TrainingFinished);
         } else if (event == EventStop) {
-            setState(Idle);
-            cancelRace();
-        }
-        return;
-    case TrainingFinished:
-        if (event == EventNext) {
-            if (settings.qualifyingType() != 0) {
-                prepareQualifying();
-                setState(QualifyingPrepared);
-            } else {
-                prepareRace();
-                setState(RacePrepared);
-            }
-            handleStateEvent(EventNext);
-        } else if (event == EventRepeat) {
-            prepareTraining();
-            setState(TrainingPrepared);
-            handleStateEvent(EventNext);
-        } else if (event == EventStop) {
-            setState(Idle);
-            cancelRace();
-        }
-        return;
-    case QualifyingPrepared:
-        if (event == EventNext) {
-            startQualifyingPhase();
-            setState(QualifyingRunning);
+            cancelToIdle();
         }
         return;
     case QualifyingRunning:
         if (event == EventNext) {
-            finishQualifying();
+            finishPhase(tr("Qualifying wurde beendet"));
             setState(QualifyingFinished);
             emitManagementProgress(CRaceManagementProgress::QualifyingFinished);
         } else if (event == EventStop) {
-            setState(Idle);
-            cancelRace();
-        }
-        return;
-    case QualifyingFinished:
-        if (event == EventNext) {
-            prepareRace();
-            setState(RacePrepared);
-            handleStateEvent(EventNext);
-        } else if (event == EventRepeat) {
-            prepareQualifying();
-            setState(QualifyingPrepared);
-            handleStateEvent(EventNext);
-        } else if (event == EventStop) {
-            setState(Idle);
-            cancelRace();
-        }
-        return;
-    case RacePrepared:
-        if (event == EventNext) {
-            startRacePhase();
-            setState(RaceRunning);
+            cancelToIdle();
         }
         return;
     case RaceRunning:
-        if (event == EventNext) {
+        if (event != EventNext && event != EventStop)
+            return;
+        if (event == EventNext)
             completeRace();
-            setState(RaceFinished);
-            if (m_tournament)
-                emitManagementProgress(CRaceManagementProgress::TournamentRaceFinished);
-            else
-                handleStateEvent(EventNext);
-        } else if (event == EventStop) {
+        else
             abortRace();
-            setState(RaceFinished);
-            if (m_tournament)
-                emitManagementProgress(CRaceManagementProgress::TournamentRaceFinished);
-            else
-                handleStateEvent(EventStop);
-        }
+        setState(RaceFinished);
+        // A tournament heat waits for the operator; any other race moves on with the same event.
+        if (m_tournament)
+            emitManagementProgress(CRaceManagementProgress::TournamentRaceFinished);
+        else
+            handleStateEvent(event);
         return;
+    case TrainingFinished:
+    case QualifyingFinished:
     case RaceFinished:
         if (event == EventNext) {
-            setState(Idle);
-            finishRace();
-            emit RaceStopped();
+            if (state == RaceFinished) {
+                setState(Idle);
+                finishRace();
+                emit RaceStopped();
+            } else {
+                enterPhase(firstPhaseFrom(state + 1));
+            }
         } else if (event == EventRepeat) {
-            prepareRace();
-            setState(RacePrepared);
-            handleStateEvent(EventNext);
+            enterPhase(state - 2);
         } else if (event == EventStop) {
-            setState(Idle);
-            cancelRace();
+            cancelToIdle();
         }
         return;
     default:
         return;
     }
+}
+
+int CRaceLogic::firstPhaseFrom(int preparedState) const
+{
+    const CRaceSettings settings = raceSettings();
+    if (preparedState <= TrainingPrepared && settings.trainingType() != 0)
+        return TrainingPrepared;
+    if (preparedState <= QualifyingPrepared && settings.qualifyingType() != 0)
+        return QualifyingPrepared;
+    return RacePrepared;
+}
+
+void CRaceLogic::enterPhase(int preparedState)
+{
+    const CRaceSettings settings = raceSettings();
+    switch (preparedState) {
+    case TrainingPrepared:
+        preparePhase(CEndCondition::createForTraining(settings, &m_memberLogics),
+                     CRaceStart::createForTraining(settings),
+                     CWinningCondition::createForTraining(settings, &m_memberLogics));
+        break;
+    case QualifyingPrepared:
+        preparePhase(CEndCondition::createForQualifying(settings, &m_memberLogics),
+                     CRaceStart::createForQualifying(settings),
+                     CWinningCondition::createForQualifying(settings, &m_memberLogics));
+        break;
+    default:
+        preparePhase(CEndCondition::createForRace(settings, &m_memberLogics),
+                     CRaceStart::createForRace(settings),
+                     CWinningCondition::createForRace(settings, &m_memberLogics));
+        break;
+    }
+    setState(preparedState);
+    handleStateEvent(EventNext);
+}
+
+void CRaceLogic::cancelToIdle()
+{
+    setState(Idle);
+    cancelRace();
 }
 
 void CRaceLogic::handleRaceManagementCommand(CRaceManagementCommand command)
@@ -568,9 +528,6 @@ void CRaceLogic::handleRaceManagementCommand(CRaceManagementCommand command)
         break;
     case CRaceManagementCommand::Abort:
         handleStateEvent(EventStop);
-        break;
-    case 4:
-        handleStateEvent(EventNone);
         break;
     default:
         break;
@@ -586,30 +543,6 @@ void CRaceLogic::endConditionIsMet()
 {
     if (m_state == TrainingRunning || m_state == QualifyingRunning || m_state == RaceRunning)
         handleStateEvent(EventNext);
-}
-
-void CRaceLogic::prepareTraining()
-{
-    const CRaceSettings settings = raceSettings();
-    preparePhase(CEndCondition::createForTraining(settings, &m_memberLogics),
-                 CRaceStart::createForTraining(settings),
-                 CWinningCondition::createForTraining(settings, &m_memberLogics));
-}
-
-void CRaceLogic::prepareQualifying()
-{
-    const CRaceSettings settings = raceSettings();
-    preparePhase(CEndCondition::createForQualifying(settings, &m_memberLogics),
-                 CRaceStart::createForQualifying(settings),
-                 CWinningCondition::createForQualifying(settings, &m_memberLogics));
-}
-
-void CRaceLogic::prepareRace()
-{
-    const CRaceSettings settings = raceSettings();
-    preparePhase(CEndCondition::createForRace(settings, &m_memberLogics),
-                 CRaceStart::createForRace(settings),
-                 CWinningCondition::createForRace(settings, &m_memberLogics));
 }
 
 void CRaceLogic::preparePhase(CEndCondition* endCondition, CRaceStart* start,
@@ -646,18 +579,15 @@ void CRaceLogic::restoreLanesForPhase()
     m_oneSecondTimer->stop();
     m_stopWatch.invalidate();
     m_accumulatedTime = 0;
-    if (m_paused) {
-        resumeLanes();
-        setPaused(false);
-        emit RaceResumed();
-    }
+    endPauseForPhaseStart();
     m_stutterTimer->stop();
     m_stutterPhase = true;
+    const CFuelSettings fuel = raceSettings().fuelSettings();
     for (size_t i = 0; i < m_memberLogics.size(); ++i) {
         CRaceMemberLogic* logic = m_memberLogics[i].get();
         logic->stopRefuel();
         if (CRaceMember* member = logic->raceMember())
-            prepareTank(member->carRef());
+            prepareTank(member->carRef(), fuel);
         if (m_powerSwitchingAvailable && !logic->trackPower())
             trackPower(static_cast<int>(i), true);
     }
@@ -677,11 +607,7 @@ void CRaceLogic::vHandleRaceStartTrigger()
     if (m_phaseStartPending) {
         // The start signal of a phase: a pause taken during the countdown ends with it.
         m_phaseStartPending = false;
-        if (m_paused) {
-            resumeLanes();
-            setPaused(false);
-            emit RaceResumed();
-        }
+        endPauseForPhaseStart();
         setAllMembersStatus(CRaceMember::StatusStartGiven);
         m_stopWatch.start();
         m_accumulatedTime = 0;
@@ -702,30 +628,19 @@ void CRaceLogic::vOneSecondEvent()
     emit UpdateRaceTime(time);
 }
 
-void CRaceLogic::finishTraining()
+void CRaceLogic::finishPhase(const QString& infoText)
 {
     setAllMembersStatus(CRaceMember::StatusFinished);
-    emit raceInfoText(tr("Training wurde beendet"));
-    if (m_winningCondition)
-        m_winningCondition->determineWinner();
-}
-
-void CRaceLogic::finishQualifying()
-{
-    setAllMembersStatus(CRaceMember::StatusFinished);
-    emit raceInfoText(tr("Qualifying wurde beendet"));
+    emit raceInfoText(infoText);
     if (m_winningCondition)
         m_winningCondition->determineWinner();
 }
 
 void CRaceLogic::completeRace()
 {
-    setAllMembersStatus(CRaceMember::StatusFinished);
-    emit raceInfoText(tr("Rennen wurde abgeschlossen"));
-    if (m_winningCondition) {
-        m_winningCondition->determineWinner();
+    finishPhase(tr("Rennen wurde abgeschlossen"));
+    if (m_winningCondition)
         emit raceInfoText(m_winningCondition->getResultText());
-    }
     emit RaceEventHappened(CRaceEvent(CRaceEvent::TypeRaceFinished));
 }
 
@@ -735,19 +650,23 @@ void CRaceLogic::abortRace()
         m_raceStart->vStop();
     setAllMembersStatus(CRaceMember::StatusFinished);
     emit raceInfoText(tr("Rennen wurde abgebrochen"));
-    if (m_falseStarter >= 0 && m_falseStarter < numberOfRaceMembers())
-        setMemberStatus(CRaceMember::StatusFalseStart, m_falseStarter);
+    markFalseStarter();
     emit RaceEventHappened(CRaceEvent(CRaceEvent::TypeRaceFinished));
 }
 
 void CRaceLogic::cancelRace()
 {
     setAllMembersStatus(CRaceMember::StatusFinished);
-    if (m_falseStarter >= 0 && m_falseStarter < numberOfRaceMembers())
-        setMemberStatus(CRaceMember::StatusFalseStart, m_falseStarter);
+    markFalseStarter();
     emit raceInfoText(tr("Rennen wurde beendet"));
     finishRace();
     emit RaceCancelled();
+}
+
+void CRaceLogic::markFalseStarter()
+{
+    if (m_falseStarter >= 0 && m_falseStarter < numberOfRaceMembers())
+        setMemberStatus(CRaceMember::StatusFalseStart, m_falseStarter);
 }
 
 void CRaceLogic::emitManagementProgress(int type)

@@ -17,10 +17,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CCar;
 class CCarList;
 class CEndCondition;
+class CFuelSettings;
 class CFastestLapList;
 class CRace;
 class CRaceList;
@@ -148,41 +150,46 @@ protected:
     void customEvent(QEvent* event) override;
 
 private:
+    void startWith(CRace* race, bool recorded, bool tournament, void (CRaceLogic::*started)());
     void handleStateEvent(int event);
     void setState(int state);
     void resetRace();
-    void prepareTraining();
-    void prepareQualifying();
-    void prepareRace();
+    // The prepared state of the first phase from this one on that the race settings ask for.
+    int firstPhaseFrom(int preparedState) const;
+    // Prepares the phase of that prepared state and starts it at once.
+    void enterPhase(int preparedState);
     void preparePhase(CEndCondition* endCondition, CRaceStart* start,
                       CWinningCondition* winningCondition);
     void startPhase();
-    void startTrainingPhase() { startPhase(); }
-    void startQualifyingPhase() { startPhase(); }
-    void startRacePhase() { startPhase(); }
-    void finishTraining();
-    void finishQualifying();
+    // End of a training or qualifying, and the common start of the race's completion.
+    void finishPhase(const QString& infoText);
     void completeRace();
     void abortRace();
     void cancelRace();
+    void cancelToIdle();
+    void markFalseStarter();
     void finishRace();
     void emitManagementProgress(int type);
 
     void clearRaceMembers();
-    void createRaceMembers();
+    void createRaceMembers(const CRaceway& raceway);
     void addRaceMember(std::unique_ptr<CRaceMemberLogic> logic);
-    void prepareTank(CCar& car) const;
-    void adaptToRacewaySettings();
+    static void prepareTank(CCar& car, const CFuelSettings& fuel);
+    void adaptToRacewaySettings(const CRaceway& raceway);
     void setMemberStatus(int status, int member);
     void setAllMembersStatus(int status);
     void setPaused(bool paused);
     void resumeLanes();
+    void endPauseForPhaseStart();
     void restoreLanesForPhase();
 
     void handleSensorEvent(const QBitArray& inputs, int timestamp);
     void handleDriveThrough(const QBitArray& inputs, int timestamp);
     void applyCrossingMode();
     bool lapLimitReached(int member) const;
+    static void finishLane(CRaceMemberLogic& logic);
+    // The lap limit of the phase that state belongs to (idle counts as the race), if it has one.
+    std::optional<int> phaseLapLimit(int state) const;
     void handleFalseStart(int member);
     void applyFuelLevels(const uchar* values, int scale, int count);
     void applyStatusLights(uchar value);
@@ -193,10 +200,8 @@ private:
     void waitForIoStopped();
     void updateDistanceDriven();
     void updateFastestLaps();
-    bool storeRaceInDatabase(const QString& name);
     void onRaceDestroyed();
     void setRace(CRace* race);
-    CRaceSettings currentSettings() const;
     static int kindFromFlags(int flags);
     void cacheSettings();
 
@@ -225,10 +230,11 @@ private:
     QTimer* m_oneSecondTimer = nullptr;
     QTimer* m_stutterTimer = nullptr;
     int m_accumulatedTime = 0;
-    CRaceList* m_raceList = nullptr;
-    CRacewayList* m_racewayList = nullptr;
-    CFastestLapList* m_fastestLapList = nullptr;
-    CCarList* m_carList = nullptr;
+    // Owned here: not every list takes its parent as a QObject parent.
+    std::unique_ptr<CRaceList> m_raceList;
+    std::unique_ptr<CRacewayList> m_racewayList;
+    std::unique_ptr<CFastestLapList> m_fastestLapList;
+    std::unique_ptr<CCarList> m_carList;
     QString m_recordedRaceName;
     bool m_recorded = false;
     bool m_tournament = false;

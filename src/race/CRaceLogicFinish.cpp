@@ -64,7 +64,7 @@ void CRaceLogic::finishRace()
     for (int i = 0; i < numberOfRaceMembers(); ++i)
         vUpdateRaceMember(i, 0);
     if (m_recorded && m_race)
-        storeRaceInDatabase(m_recordedRaceName);
+        saveToDatabase(m_recordedRaceName);
     m_recorded = false;
     if (settings.monitorDistanceDriven())
         updateDistanceDriven();
@@ -115,24 +115,19 @@ void CRaceLogic::updateFastestLaps()
     }
 }
 
-bool CRaceLogic::storeRaceInDatabase(const QString& name)
+bool CRaceLogic::saveToDatabase(QString raceName)
 {
     if (!m_race) {
         emit storeFinished(false, tr("Es gibt kein Rennen zum Speichern"));
         return false;
     }
-    const bool ok = m_raceList->storeRace(*m_race, name);
+    const bool ok = m_raceList->storeRace(*m_race, raceName);
     if (ok)
         emit storeFinished(true, tr("Das Rennen wurde in der Datenbank gespeichert"));
     else
         emit storeFinished(false,
                            tr("Das Rennen konnte nicht in der Datenbank gespeichert werden"));
     return ok;
-}
-
-bool CRaceLogic::saveToDatabase(QString raceName)
-{
-    return storeRaceInDatabase(raceName);
 }
 
 bool CRaceLogic::saveToCsv(QString pathAndFilename)

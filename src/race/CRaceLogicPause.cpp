@@ -34,6 +34,17 @@ void CRaceLogic::resumeLanes()
         logic->resume();
 }
 
+// A phase's start ends a pause without the resume's clock, statuses and lights: the phase sets
+// those itself.
+void CRaceLogic::endPauseForPhaseStart()
+{
+    if (!m_paused)
+        return;
+    resumeLanes();
+    setPaused(false);
+    emit RaceResumed();
+}
+
 void CRaceLogic::vPause()
 {
     // A second pause would count the stretch twice.

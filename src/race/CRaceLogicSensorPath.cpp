@@ -16,11 +16,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
 constexpr int maxLanes = 8;
 constexpr int chaosButtonInput = 9;
+constexpr int lapLimitType = 2; // end, training and qualifying type of a lap limit
 
 // Update kinds of a lane's race event.
 constexpr int kindUpdate = 0;
@@ -99,17 +101,18 @@ int CRaceLogic::kindFromFlags(int flags)
 void CRaceLogic::handleDriveThrough(const QBitArray& inputs, int timestamp)
 {
     const int startCount = m_startCount;
+    // One clock reading for the whole event: every lane's lap of it carries the same stamp.
+    const int raceClock = raceClockMs();
     std::array<int, maxLanes> flags{};
 
     for (size_t i = 0; i < m_memberLogics.size() && i < flags.size(); ++i) {
         CRaceMemberLogic* logic = m_memberLogics[i].get();
         const int lane = static_cast<int>(i);
         if (lapLimitReached(lane)) {
-            logic->setStatus(CRaceMember::StatusFinished);
-            logic->stopRefuel();
+            finishLane(*logic);
             continue;
         }
-        const int f = logic->evaluateInputs(inputs, timestamp, raceClockMs());
+        const int f = logic->evaluateInputs(inputs, timestamp, raceClock);
         flags[i] = f;
         if (f & CRaceMemberLogic::LapStarted) {
             if (m_raceStart && m_raceStart->isStarted())
@@ -120,12 +123,10 @@ void CRaceLogic::handleDriveThrough(const QBitArray& inputs, int timestamp)
                 return;
         }
         if (f & CRaceMemberLogic::LapCompleted) {
-            if (lapLimitReached(lane)) {
-                logic->setStatus(CRaceMember::StatusFinished);
-                logic->stopRefuel();
-            } else {
+            if (lapLimitReached(lane))
+                finishLane(*logic);
+            else
                 handleEmptyTank(lane);
-            }
         }
         logic->handlePitSensors(inputs, timestamp);
     }
@@ -142,22 +143,36 @@ void CRaceLogic::handleDriveThrough(const QBitArray& inputs, int timestamp)
         vUpdateRaceMember(static_cast<int>(i), kindFromFlags(flags[i]));
 }
 
+// A lane that has reached its phase's lap limit counts no further laps.
+void CRaceLogic::finishLane(CRaceMemberLogic& logic)
+{
+    logic.setStatus(CRaceMember::StatusFinished);
+    logic.stopRefuel();
+}
+
+std::optional<int> CRaceLogic::phaseLapLimit(int state) const
+{
+    if (state >= TrainingPrepared && state <= TrainingFinished)
+        return m_cached.trainingType == lapLimitType ? std::optional<int>(m_cached.trainingLaps)
+                                                     : std::nullopt;
+    if (state >= QualifyingPrepared && state <= QualifyingFinished)
+        return m_cached.qualifyingType == lapLimitType ? std::optional<int>(m_cached.qualifyingLaps)
+                                                       : std::nullopt;
+    return m_cached.endType == lapLimitType ? std::optional<int>(m_cached.raceLaps) : std::nullopt;
+}
+
 bool CRaceLogic::lapLimitReached(int member) const
 {
     const CRaceMember* m = m_memberLogics[static_cast<size_t>(member)]->raceMember();
     if (!m)
         return false;
-    const int laps = m->numberOfLaps();
-    switch (m_state) {
-    case RaceRunning:
-        return m_cached.endType == 2 && m_cached.stopCounting && laps >= m_cached.raceLaps;
-    case TrainingRunning:
-        return m_cached.trainingType == 2 && laps >= m_cached.trainingLaps;
-    case QualifyingRunning:
-        return m_cached.qualifyingType == 2 && laps >= m_cached.qualifyingLaps;
-    default:
+    // Only a running phase stops counting, and the race only when its settings ask for it.
+    if (m_state != TrainingRunning && m_state != QualifyingRunning && m_state != RaceRunning)
         return false;
-    }
+    if (m_state == RaceRunning && !m_cached.stopCounting)
+        return false;
+    const std::optional<int> limit = phaseLapLimit(m_state);
+    return limit && m->numberOfLaps() >= *limit;
 }
 
 void CRaceLogic::handleFalseStart(int member)
@@ -172,7 +187,8 @@ void CRaceLogic::vUpdateRaceMember(int member, int kind)
 {
     if (member < 0 || member >= numberOfRaceMembers())
         return;
-    const CRaceMember* m = m_memberLogics[static_cast<size_t>(member)]->raceMember();
+    // Not const: the car is read in place instead of copied for every lane and event.
+    CRaceMember* m = m_memberLogics[static_cast<size_t>(member)]->raceMember();
     if (!m)
         return;
     CRaceEvent event;
@@ -180,15 +196,8 @@ void CRaceLogic::vUpdateRaceMember(int member, int kind)
     event.setTrack(member);
     int laps = m->numberOfLaps();
     if (m_cached.lapsCountDown) {
-        if (m_state >= TrainingPrepared && m_state <= TrainingFinished) {
-            if (m_cached.trainingType == 2)
-                laps = m_cached.trainingLaps - laps;
-        } else if (m_state >= QualifyingPrepared && m_state <= QualifyingFinished) {
-            if (m_cached.qualifyingType == 2)
-                laps = m_cached.qualifyingLaps - laps;
-        } else if (m_cached.endType == 2) {
-            laps = m_cached.raceLaps - laps;
-        }
+        if (const std::optional<int> limit = phaseLapLimit(m_state))
+            laps = *limit - laps; // may go below 0
     }
     event.setLaps(laps);
     event.setLapTime(m->lastLapTime());
@@ -197,7 +206,7 @@ void CRaceLogic::vUpdateRaceMember(int member, int kind)
     event.setAverageLapTime(m->averageLapTime());
     event.setFuelLevelPercent(m->fuelLevelPercent());
     event.setSpeed(m->lastLapSpeed());
-    event.setScale(m->car().scale());
+    event.setScale(m->carRef().scale());
     event.setSector1Time(m->sector1Time());
     event.setSector2Time(m->sector2Time());
     event.setSector3Time(m->sector3Time());
