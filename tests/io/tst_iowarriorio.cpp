@@ -3,11 +3,10 @@
 
 #include "EventRecorder.h"
 #include "FakeDeviceLibraries.h"
+#include "PollingIoChecks.h"
 
 #include "io/CIoWarriorIo.h"
-#include "model/CStopWatch.h"
 
-#include <QDeadlineTimer>
 #include <QtTest>
 
 #include <memory>
@@ -71,20 +70,8 @@ void TestIoWarriorIo::scriptedInputsGiveTheSensorEventsInOrder()
         m_iow.scriptInputWord(step.word, step.reads);
     const QList<QList<int>> expected{{1}, {}, {9}, {1, 9}, {}};
 
-    const int before = CStopWatch::sharedClockMs();
-    io.start();
-    QVERIFY(io.isRunning());
-    QTRY_COMPARE(m_iow.scriptStepsLeft(), 0);
-    QTRY_COMPARE(recorder.inputs.size(), expected.size());
-    io.stop();
-    QTRY_VERIFY(!io.isRunning());
-    QCoreApplication::processEvents();
-
-    QCOMPARE(recorder.inputs.size(), expected.size());
-    for (int n = 0; n < expected.size(); ++n)
-        QCOMPARE(recorder.activeInputs(n), expected.at(n));
-    QVERIFY(recorder.stamps.first() >= before);
-    QVERIFY(recorder.stamps.last() <= CStopWatch::sharedClockMs());
+    runScriptAndCompareEvents(
+        io, recorder, [this] { return m_iow.scriptStepsLeft(); }, expected);
 }
 
 void TestIoWarriorIo::outputQueuedRightAfterStartIsWritten()
@@ -156,15 +143,7 @@ void TestIoWarriorIo::outputsOfOnePassGoOutInOneReport()
 void TestIoWarriorIo::stopRightAfterStartAlwaysEnds()
 {
     CIoWarriorIo io;
-    for (int round = 0; round < 300; ++round) {
-        io.start();
-        io.stop();
-        // As the race engine does: ask again and again until the thread has ended.
-        QDeadlineTimer deadline(2000);
-        while (io.isRunning() && !deadline.hasExpired())
-            QThread::yieldCurrentThread();
-        QVERIFY2(!io.isRunning(), qPrintable(QString("round %1").arg(round)));
-    }
+    checkStopRightAfterStartAlwaysEnds(io);
 }
 
 void TestIoWarriorIo::deletingARunningInterfaceJoinsItsThread()

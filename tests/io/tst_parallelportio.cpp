@@ -2,11 +2,10 @@
 
 #include "EventRecorder.h"
 #include "FakeDeviceLibraries.h"
+#include "PollingIoChecks.h"
 
 #include "io/CParallelPortIo.h"
-#include "model/CStopWatch.h"
 
-#include <QDeadlineTimer>
 #include <QtTest>
 
 #include <memory>
@@ -70,24 +69,8 @@ void TestParallelPortIo::scriptedInputsGiveTheSensorEventsInOrder()
         m_port.scriptRegister(statusRegister, step.word, step.reads);
     const QList<QList<int>> expected{{1}, {}, {2}, {1, 2}, {2}, {}};
 
-    const int before = CStopWatch::sharedClockMs();
-    io.start();
-    QVERIFY(io.isRunning());
-    QTRY_COMPARE(m_port.scriptStepsLeft(statusRegister), 0);
-    QTRY_COMPARE(recorder.inputs.size(), expected.size());
-    io.stop();
-    QTRY_VERIFY(!io.isRunning());
-    QCoreApplication::processEvents();
-
-    QCOMPARE(recorder.inputs.size(), expected.size());
-    for (int n = 0; n < expected.size(); ++n) {
-        QCOMPARE(recorder.inputs.at(n).size(), CRacewayIo::inputCount);
-        QCOMPARE(recorder.activeInputs(n), expected.at(n));
-    }
-    QVERIFY(recorder.stamps.first() >= before);
-    QVERIFY(recorder.stamps.last() <= CStopWatch::sharedClockMs());
-    for (int n = 1; n < recorder.stamps.size(); ++n)
-        QVERIFY(recorder.stamps.at(n) >= recorder.stamps.at(n - 1));
+    runScriptAndCompareEvents(
+        io, recorder, [this] { return m_port.scriptStepsLeft(statusRegister); }, expected);
 }
 
 void TestParallelPortIo::outputsAreWrittenWhileRunning()
@@ -107,15 +90,7 @@ void TestParallelPortIo::outputsAreWrittenWhileRunning()
 void TestParallelPortIo::stopRightAfterStartAlwaysEnds()
 {
     CParallelPortIo io;
-    for (int round = 0; round < 300; ++round) {
-        io.start();
-        io.stop();
-        // As the race engine does: ask again and again until the thread has ended.
-        QDeadlineTimer deadline(2000);
-        while (io.isRunning() && !deadline.hasExpired())
-            QThread::yieldCurrentThread();
-        QVERIFY2(!io.isRunning(), qPrintable(QString("round %1").arg(round)));
-    }
+    checkStopRightAfterStartAlwaysEnds(io);
 }
 
 void TestParallelPortIo::noEventsAfterTheThreadEnded()
