@@ -47,6 +47,21 @@ const CRacewayTrack& CRaceway::track(int i) const
     return m_tracks.at(i);
 }
 
+// GCC at -O2 takes QVector's shared empty header for the target of this append and reports an
+// overflow that cannot happen (append detaches and grows first); every way of adding one element
+// draws it, so it is silenced here, out of line, instead of in every caller.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
+void CRaceway::addTrack(const CRacewayTrack& track)
+{
+    m_tracks.append(track);
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 void CRaceway::setIoFactory(IoFactory factory)
 {
     registeredIoFactory.store(factory);
@@ -128,13 +143,13 @@ QDataStream& operator>>(QDataStream& stream, CRaceway& raceway)
     read.m_fuelSensorSetup = fuelSensorSetup;
     read.m_minTime = minTime;
     read.m_numberOfSectors = numberOfSectors;
-    // Sized up front and read in place: GCC at -O2 misreads inlined appends here as an overflow.
+    read.clearTracks();
     // A stream that ends early yields fewer tracks.
-    read.m_tracks.resize(trackCount);
-    int tracksRead = 0;
-    while (tracksRead < trackCount && !stream.atEnd())
-        stream >> read.m_tracks[tracksRead++];
-    read.m_tracks.resize(tracksRead);
+    for (int i = 0; i < trackCount && !stream.atEnd(); ++i) {
+        CRacewayTrack track;
+        stream >> track;
+        read.addTrack(track);
+    }
     read.m_id = raceway.m_id;
     raceway = read;
     return stream;

@@ -64,7 +64,7 @@ public:
     // yields a default track.
     CRacewayTrack& track(int i);
     const CRacewayTrack& track(int i) const;
-    void addTrack(const CRacewayTrack& track) { m_tracks.append(track); }
+    void addTrack(const CRacewayTrack& track);
     void clearTracks() { m_tracks.clear(); }
 
     // The registered factory is set by the io library; without one, createIo() answers nullptr.
