@@ -108,13 +108,31 @@ void CWinningCondition::setMemberStatus(int index, int status) const
 
 void CWinningCondition::setWinner(int index)
 {
+    setMemberStatus(index, CRaceMember::StatusWinner);
     m_winnerIndex = index;
     m_hasWinner = true;
 }
 
-void CWinningCondition::clearWinner()
+const CRaceMember* CWinningCondition::winner() const
 {
-    m_hasWinner = false;
+    return m_hasWinner ? member(m_winnerIndex) : nullptr;
+}
+
+QVector<CWinningCondition::RankRecord>
+CWinningCondition::collectRecords(const RecordFiller& fill) const
+{
+    QVector<RankRecord> records;
+    records.reserve(memberCount());
+    for (int i = 0; i < memberCount(); ++i) {
+        const CRaceMember* m = member(i);
+        if (!m)
+            continue;
+        RankRecord record;
+        record.index = i;
+        fill(*m, record);
+        records.append(record);
+    }
+    return records;
 }
 
 void CWinningCondition::applyRanking(QVector<RankRecord> records, const RankLess& less,
@@ -140,6 +158,11 @@ void CWinningCondition::applyRanking(QVector<RankRecord> records, const RankLess
         position.setValue(record.value);
         m->setResult(position);
     }
+}
+
+int CWinningCondition::msWithoutHours(const QTime& time)
+{
+    return time.minute() * 60000 + time.second() * 1000 + time.msec();
 }
 
 int CWinningCondition::absDiff(qint64 a, qint64 b)

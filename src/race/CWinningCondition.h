@@ -60,18 +60,27 @@ public slots:
     virtual void reset() {}
 
 protected:
+    // Fills a member's record: keys, value and whether it has data; the list index is set.
+    using RecordFiller = std::function<void(const CRaceMember&, RankRecord&)>;
+
     int memberCount() const;
     CRaceMember* member(int index) const;
     // Status through the lane logic, which reports the change to the race logic.
     void setMemberStatus(int index, int status) const;
+    // Makes that member the winner index and gives it the winner's status.
     void setWinner(int index);
-    void clearWinner();
+    // The member at the winner index; null while nobody has won.
+    const CRaceMember* winner() const;
 
+    // One record per member in list order.
+    QVector<RankRecord> collectRecords(const RecordFiller& fill) const;
     // Sorts the records (without data last, ties in list order) and hands positions 1, 2, 3 ...
     // to the members with data; members without data keep their standing.
     void applyRanking(QVector<RankRecord> records, const RankLess& less, int kind) const;
 
     static int absDiff(qint64 a, qint64 b);
+    // A time as minutes, seconds and milliseconds in ms; the hours are dropped.
+    static int msWithoutHours(const QTime& time);
 
 private:
     const CRaceMemberLogicList* m_members = nullptr;

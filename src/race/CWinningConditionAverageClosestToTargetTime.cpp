@@ -30,25 +30,18 @@ int CWinningConditionAverageClosestToTargetTime::distanceOf(const CRaceMember& m
 
 void CWinningConditionAverageClosestToTargetTime::updateRanking()
 {
-    QVector<RankRecord> records;
-    for (int i = 0; i < memberCount(); ++i) {
-        const CRaceMember* m = member(i);
-        if (!m)
-            continue;
-        RankRecord record;
-        record.index = i;
-        record.key1 = distanceOf(*m);
-        record.key2 = m->numberOfLaps();
+    const auto records = collectRecords([this](const CRaceMember& m, RankRecord& record) {
+        record.key1 = distanceOf(m);
+        record.key2 = m.numberOfLaps();
         record.hasData = record.key2 != 0;
         record.value = static_cast<int>(record.key1);
-        records.append(record);
-    }
+    });
     applyRanking(records, rankedBefore, standingKind);
 }
 
 void CWinningConditionAverageClosestToTargetTime::determineWinner()
 {
-    int winner = -1;
+    int leader = -1;
     int best = noDistance;
     int bestLaps = 0;
     for (int i = 0; i < memberCount(); ++i) {
@@ -58,21 +51,19 @@ void CWinningConditionAverageClosestToTargetTime::determineWinner()
         const int d = distanceOf(*m);
         const int n = m->numberOfLaps();
         if (d < best || (d == best && n > bestLaps)) {
-            winner = i;
+            leader = i;
             best = d;
             bestLaps = n;
         }
     }
     // Nobody wins while no member has a lap.
-    if (winner < 0)
-        return;
-    setWinner(winner);
-    setMemberStatus(winner, 7);
+    if (leader >= 0)
+        setWinner(leader);
 }
 
 QString CWinningConditionAverageClosestToTargetTime::getResultText() const
 {
-    const CRaceMember* m = hasWinner() ? member(winnerIndex()) : nullptr;
+    const CRaceMember* m = winner();
     if (!m)
         return tr("Kein Sieger");
     return tr("Fahrer %1 lag mit einer Durchschnittszeit von %2 am nächsten an der Zielzeit %3.")

@@ -18,34 +18,26 @@ bool rankedBefore(const CWinningCondition::RankRecord& a, const CWinningConditio
 
 CWinningConditionClosestToTargetTime::CWinningConditionClosestToTargetTime(const QTime& targetTime,
                                                                            QObject* parent)
-    : CWinningCondition(parent), m_targetTime(targetTime),
-      m_targetMs(targetTime.minute() * 60000 + targetTime.second() * 1000 + targetTime.msec())
+    : CWinningCondition(parent), m_targetTime(targetTime), m_targetMs(msWithoutHours(targetTime))
 {}
 
 void CWinningConditionClosestToTargetTime::updateRanking()
 {
     if (m_closest.size() < memberCount())
         m_closest.resize(memberCount());
-    QVector<RankRecord> records;
-    for (int i = 0; i < memberCount(); ++i) {
-        const CRaceMember* m = member(i);
-        if (!m)
-            continue;
-        const int n = m->numberOfLaps();
-        ClosestLap& closest = m_closest[i];
+    const auto records = collectRecords([this](const CRaceMember& m, RankRecord& record) {
+        const int n = m.numberOfLaps();
+        ClosestLap& closest = m_closest[record.index];
         if (n > 0) {
-            const int d = absDiff(m->lap(n - 1).lapTime(), m_targetMs);
+            const int d = absDiff(m.lap(n - 1).lapTime(), m_targetMs);
             if (d < closest.distance)
                 closest = {d, n};
         }
-        RankRecord record;
-        record.index = i;
         record.key1 = closest.distance;
         record.key2 = closest.lapNumber;
         record.hasData = n > 0;
         record.value = closest.distance;
-        records.append(record);
-    }
+    });
     applyRanking(records, rankedBefore, standingKind);
 }
 
@@ -53,7 +45,7 @@ void CWinningConditionClosestToTargetTime::determineWinner()
 {
     if (m_closest.size() < memberCount())
         m_closest.resize(memberCount());
-    int winner = -1;
+    int leader = -1;
     m_winningLapNumber = 0;
     int best = noDistance;
     for (int i = 0; i < memberCount(); ++i) {
@@ -62,22 +54,20 @@ void CWinningConditionClosestToTargetTime::determineWinner()
             continue;
         const ClosestLap& closest = m_closest[i];
         if (closest.distance < best ||
-            (winner >= 0 && closest.distance == best && closest.lapNumber < m_winningLapNumber)) {
-            winner = i;
+            (leader >= 0 && closest.distance == best && closest.lapNumber < m_winningLapNumber)) {
+            leader = i;
             m_winningLapNumber = closest.lapNumber;
             best = closest.distance;
         }
     }
     // Nobody wins while no member has a lap.
-    if (winner < 0)
-        return;
-    setWinner(winner);
-    setMemberStatus(winner, 7);
+    if (leader >= 0)
+        setWinner(leader);
 }
 
 QString CWinningConditionClosestToTargetTime::getResultText() const
 {
-    const CRaceMember* m = hasWinner() ? member(winnerIndex()) : nullptr;
+    const CRaceMember* m = winner();
     if (!m || m_winningLapNumber <= 0)
         return tr("Kein Sieger");
     return tr("Die siegreiche Runde war die %1. Runde mit einer Zeit von %2.")

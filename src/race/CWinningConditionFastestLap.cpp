@@ -22,19 +22,12 @@ CWinningConditionFastestLap::CWinningConditionFastestLap(QObject* parent)
 
 void CWinningConditionFastestLap::updateRanking()
 {
-    QVector<RankRecord> records;
-    for (int i = 0; i < memberCount(); ++i) {
-        const CRaceMember* m = member(i);
-        if (!m)
-            continue;
-        RankRecord record;
-        record.index = i;
-        record.key1 = m->lap(m->bestLapIndex()).lapTime();
-        record.key2 = m->bestLapIndex();
+    const auto records = collectRecords([](const CRaceMember& m, RankRecord& record) {
+        record.key1 = m.lap(m.bestLapIndex()).lapTime();
+        record.key2 = m.bestLapIndex();
         record.hasData = record.key1 != 0;
         record.value = static_cast<int>(record.key1);
-        records.append(record);
-    }
+    });
     applyRanking(records, rankedBefore, standingKind);
 }
 
@@ -63,16 +56,14 @@ void CWinningConditionFastestLap::determineWinner()
         const CRaceMember* m = member(i);
         if (!m || m->numberOfLaps() == 0)
             continue;
-        if (m->bestLapTime() == best && m->bestLapIndex() == bestIndex) {
-            setMemberStatus(i, 7);
+        if (m->bestLapTime() == best && m->bestLapIndex() == bestIndex)
             setWinner(i);
-        }
     }
 }
 
 QString CWinningConditionFastestLap::fillResultText(const QString& text) const
 {
-    const CRaceMember* m = hasWinner() ? member(winnerIndex()) : nullptr;
+    const CRaceMember* m = winner();
     if (!m)
         return QString();
     return text.arg(m->bestLapIndex() + 1).arg(m->driver().name(), formatTime(m->bestLapTime()));

@@ -21,20 +21,13 @@ CWinningConditionLowestAvgTime::CWinningConditionLowestAvgTime(QObject* parent)
 
 void CWinningConditionLowestAvgTime::updateRanking()
 {
-    QVector<RankRecord> records;
-    for (int i = 0; i < memberCount(); ++i) {
-        const CRaceMember* m = member(i);
-        if (!m)
-            continue;
-        const QTime average = m->averageLapTime();
-        RankRecord record;
-        record.index = i;
+    const auto records = collectRecords([](const CRaceMember& m, RankRecord& record) {
+        const QTime average = m.averageLapTime();
         record.key1 = average.msecsSinceStartOfDay();
-        record.key2 = m->numberOfLaps();
+        record.key2 = m.numberOfLaps();
         record.hasData = record.key2 != 0;
-        record.value = average.minute() * 60000 + average.second() * 1000 + average.msec();
-        records.append(record);
-    }
+        record.value = msWithoutHours(average);
+    });
     applyRanking(records, rankedBefore, standingKind);
 }
 
@@ -60,16 +53,14 @@ void CWinningConditionLowestAvgTime::determineWinner()
         return;
     for (int i = 0; i < memberCount(); ++i) {
         const CRaceMember* m = member(i);
-        if (m && m->numberOfLaps() == bestLaps && m->averageLapTime() == best) {
-            setMemberStatus(i, 7);
+        if (m && m->numberOfLaps() == bestLaps && m->averageLapTime() == best)
             setWinner(i);
-        }
     }
 }
 
 QString CWinningConditionLowestAvgTime::getResultText() const
 {
-    const CRaceMember* m = hasWinner() ? member(winnerIndex()) : nullptr;
+    const CRaceMember* m = winner();
     if (!m)
         return tr("Kein Sieger");
     return tr("Die beste Durchschnittszeit hatte %1 mit einer Zeit von %2.")

@@ -41,29 +41,22 @@ void CWinningConditionMostConstantTimes::updateRanking()
         return;
     if (m_lapTimes.size() < count)
         m_lapTimes.resize(count);
-    QVector<RankRecord> records;
-    for (int i = 0; i < count; ++i) {
-        const CRaceMember* m = member(i);
-        if (!m)
-            continue;
-        const int n = m->numberOfLaps();
+    const auto records = collectRecords([this](const CRaceMember& m, RankRecord& record) {
+        const int n = m.numberOfLaps();
         // Keep the list sorted by inserting only the laps it has not seen.
-        QVector<int>& times = m_lapTimes[i];
+        QVector<int>& times = m_lapTimes[record.index];
         while (times.size() < n) {
-            const int t = m->lap(times.size()).lapTime();
+            const int t = m.lap(times.size()).lapTime();
             times.insert(std::upper_bound(times.begin(), times.end(), t), t);
         }
-        if (n == 0)
-            continue;
+        record.hasData = n > 0;
+        if (!record.hasData)
+            return;
         const Spread s = evaluate(times);
-        RankRecord record;
-        record.index = i;
-        record.hasData = true;
         record.key1 = s.spread;
         record.key2 = s.slowestKept;
         record.value = s.spread;
-        records.append(record);
-    }
+    });
     applyRanking(records, rankedBefore, standingKind());
 }
 
@@ -93,24 +86,23 @@ void CWinningConditionMostConstantTimes::determineWinner()
     if (count > maxMembers)
         return;
     computeSpreads();
-    int winner = -1;
+    int leader = -1;
     for (int i = 0; i < count && i < m_spreads.size(); ++i) {
         const CRaceMember* m = member(i);
         if (!m || m->numberOfLaps() == 0)
             continue;
         const Spread& s = m_spreads[i];
-        if (winner < 0 || s.spread < m_spreads[winner].spread ||
-            (s.spread == m_spreads[winner].spread && s.slowestKept < m_spreads[winner].slowestKept))
-            winner = i;
+        if (leader < 0 || s.spread < m_spreads[leader].spread ||
+            (s.spread == m_spreads[leader].spread && s.slowestKept < m_spreads[leader].slowestKept))
+            leader = i;
     }
     // Nobody wins while no member has a lap.
-    if (winner < 0)
+    if (leader < 0)
         return;
-    m_smallestSpread = m_spreads[winner].spread;
-    m_fastestKept = m_spreads[winner].fastestKept;
-    m_slowestKept = m_spreads[winner].slowestKept;
-    setWinner(winner);
-    setMemberStatus(winner, 7);
+    m_smallestSpread = m_spreads[leader].spread;
+    m_fastestKept = m_spreads[leader].fastestKept;
+    m_slowestKept = m_spreads[leader].slowestKept;
+    setWinner(leader);
 }
 
 QString CWinningConditionMostConstantTimes::getResultText() const

@@ -7,7 +7,7 @@
 CWinningConditionMostConstantTimesWithTarget::CWinningConditionMostConstantTimesWithTarget(
     int lapsToIgnore, const QTime& targetTime, QObject* parent)
     : CWinningConditionMostConstantTimes(lapsToIgnore, parent),
-      m_targetMs(targetTime.minute() * 60000 + targetTime.second() * 1000 + targetTime.msec())
+      m_targetMs(msWithoutHours(targetTime))
 {}
 
 CWinningConditionMostConstantTimes::Spread

@@ -22,22 +22,14 @@ CWinningConditionNumOfLaps::CWinningConditionNumOfLaps(int lapLimit, QObject* pa
 
 QVector<CWinningCondition::RankRecord> CWinningConditionNumOfLaps::records()
 {
-    QVector<RankRecord> result;
-    for (int i = 0; i < memberCount(); ++i) {
-        const CRaceMember* m = member(i);
-        if (!m)
-            continue;
-        RankRecord record;
-        record.index = i;
-        record.key1 = m->numberOfLaps();
-        record.key2 = m->lastLapTimeStamp();
+    return collectRecords([this](const CRaceMember& m, RankRecord& record) {
+        record.key1 = m.numberOfLaps();
+        record.key2 = m.lastLapTimeStamp();
         record.hasData = record.key1 != 0;
-        record.value = m->numberOfLaps();
-        result.append(record);
-        if (m_lapLimit >= 0 && m->numberOfLaps() == m_lapLimit && m_firstToReach == -1)
-            m_firstToReach = i;
-    }
-    return result;
+        record.value = m.numberOfLaps();
+        if (m_lapLimit >= 0 && m.numberOfLaps() == m_lapLimit && m_firstToReach == -1)
+            m_firstToReach = record.index;
+    });
 }
 
 void CWinningConditionNumOfLaps::updateRanking()
@@ -48,10 +40,8 @@ void CWinningConditionNumOfLaps::updateRanking()
 void CWinningConditionNumOfLaps::determineWinner()
 {
     if (m_lapLimit >= 0) {
-        if (m_firstToReach >= 0 && member(m_firstToReach)) {
+        if (m_firstToReach >= 0 && member(m_firstToReach))
             setWinner(m_firstToReach);
-            setMemberStatus(m_firstToReach, 7);
-        }
         return;
     }
     // Without a lap limit the winner is the ranking's first place, so that the winner and the
@@ -66,10 +56,8 @@ void CWinningConditionNumOfLaps::determineWinner()
             bestRecord = record;
         }
     }
-    if (best < 0)
-        return;
-    setWinner(best);
-    setMemberStatus(best, 7);
+    if (best >= 0)
+        setWinner(best);
 }
 
 void CWinningConditionNumOfLaps::reset()
@@ -79,7 +67,7 @@ void CWinningConditionNumOfLaps::reset()
 
 QString CWinningConditionNumOfLaps::getResultText() const
 {
-    const CRaceMember* m = hasWinner() ? member(winnerIndex()) : nullptr;
+    const CRaceMember* m = winner();
     if (!m)
         return tr("Kein Sieger");
     return tr("Die meisten Runden gefahren hat %1.").arg(m->driver().name());
