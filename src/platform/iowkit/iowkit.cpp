@@ -82,9 +82,15 @@ Device* deviceOf(IowKitHandle handle)
     return static_cast<Device*>(handle);
 }
 
-int pipeFd(Device* device, unsigned int pipe)
+// The open pipe of a read or write request and its report size; false when there is none or
+// length fits neither the report nor the report with a leading report id.
+bool reportPipe(Device* device, unsigned int pipe, unsigned int length, int& fd, unsigned int& size)
 {
-    return pipe < 2 ? device->fd[pipe] : -1;
+    if (pipe >= 2)
+        return false;
+    fd = device->fd[pipe];
+    size = device->reportSize[pipe];
+    return fd >= 0 && size != 0 && (length == size || length == size + 1);
 }
 
 bool waitFor(int fd, short events, int timeoutMs)
@@ -142,11 +148,9 @@ void IowKitCloseDevice(IowKitHandle handle)
 unsigned int IowKitRead(IowKitHandle handle, unsigned int pipe, char* buffer, unsigned int length)
 {
     Device* device = deviceOf(handle);
-    if (!device || !buffer)
-        return 0;
-    const int fd = pipeFd(device, pipe);
-    const unsigned int size = device->reportSize[pipe < 2 ? pipe : 0];
-    if (fd < 0 || size == 0 || (length != size && length != size + 1))
+    int fd = -1;
+    unsigned int size = 0;
+    if (!device || !buffer || !reportPipe(device, pipe, length, fd, size))
         return 0;
     if (!waitFor(fd, POLLIN, device->timeoutMs.load()))
         return 0;
@@ -163,11 +167,9 @@ unsigned int IowKitWrite(IowKitHandle handle, unsigned int pipe, const char* buf
                          unsigned int length)
 {
     Device* device = deviceOf(handle);
-    if (!device || !buffer)
-        return 0;
-    const int fd = pipeFd(device, pipe);
-    const unsigned int size = device->reportSize[pipe < 2 ? pipe : 0];
-    if (fd < 0 || size == 0 || (length != size && length != size + 1))
+    int fd = -1;
+    unsigned int size = 0;
+    if (!device || !buffer || !reportPipe(device, pipe, length, fd, size))
         return 0;
     const char* data = length == size ? buffer : buffer + 1;
     const bool pinReportOfSmallChip = pipe == 0 && (device->productId == productIoWarrior24 ||
