@@ -8,10 +8,10 @@
 // box's parameter record as the bytes to send. Control functions (FakeTramx_*) are resolved by
 // the tests with QLibrary. Only the GUI thread calls it.
 
+#include "FakeLibrary.h"
+
 #include <cstring>
 #include <deque>
-
-#define FAKE_API extern "C" __attribute__((visibility("default")))
 
 namespace {
 
