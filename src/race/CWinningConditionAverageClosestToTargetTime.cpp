@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace {
 constexpr int standingKind = 5;
 constexpr int noDistance = 3599999;
@@ -30,13 +32,13 @@ int CWinningConditionAverageClosestToTargetTime::distanceOf(const CRaceMember& m
 
 void CWinningConditionAverageClosestToTargetTime::updateRanking()
 {
-    const auto records = collectRecords([this](const CRaceMember& m, RankRecord& record) {
+    auto records = collectRecords([this](const CRaceMember& m, RankRecord& record) {
         record.key1 = distanceOf(m);
         record.key2 = m.numberOfLaps();
         record.hasData = record.key2 != 0;
         record.value = static_cast<int>(record.key1);
     });
-    applyRanking(records, rankedBefore, standingKind);
+    applyRanking(std::move(records), rankedBefore, standingKind);
 }
 
 void CWinningConditionAverageClosestToTargetTime::determineWinner()

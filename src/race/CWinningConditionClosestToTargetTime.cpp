@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace {
 constexpr int standingKind = 4;
 
@@ -25,7 +27,7 @@ void CWinningConditionClosestToTargetTime::updateRanking()
 {
     if (m_closest.size() < memberCount())
         m_closest.resize(memberCount());
-    const auto records = collectRecords([this](const CRaceMember& m, RankRecord& record) {
+    auto records = collectRecords([this](const CRaceMember& m, RankRecord& record) {
         const int n = m.numberOfLaps();
         ClosestLap& closest = m_closest[record.index];
         if (n > 0) {
@@ -38,7 +40,7 @@ void CWinningConditionClosestToTargetTime::updateRanking()
         record.hasData = n > 0;
         record.value = closest.distance;
     });
-    applyRanking(records, rankedBefore, standingKind);
+    applyRanking(std::move(records), rankedBefore, standingKind);
 }
 
 void CWinningConditionClosestToTargetTime::determineWinner()

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace {
 constexpr int standingKind = 2;
 
@@ -22,13 +24,13 @@ CWinningConditionFastestLap::CWinningConditionFastestLap(QObject* parent)
 
 void CWinningConditionFastestLap::updateRanking()
 {
-    const auto records = collectRecords([](const CRaceMember& m, RankRecord& record) {
+    auto records = collectRecords([](const CRaceMember& m, RankRecord& record) {
         record.key1 = m.lap(m.bestLapIndex()).lapTime();
         record.key2 = m.bestLapIndex();
         record.hasData = record.key1 != 0;
         record.value = static_cast<int>(record.key1);
     });
-    applyRanking(records, rankedBefore, standingKind);
+    applyRanking(std::move(records), rankedBefore, standingKind);
 }
 
 void CWinningConditionFastestLap::determineWinner()

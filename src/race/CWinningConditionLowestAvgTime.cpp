@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace {
 constexpr int standingKind = 3;
 
@@ -21,14 +23,14 @@ CWinningConditionLowestAvgTime::CWinningConditionLowestAvgTime(QObject* parent)
 
 void CWinningConditionLowestAvgTime::updateRanking()
 {
-    const auto records = collectRecords([](const CRaceMember& m, RankRecord& record) {
+    auto records = collectRecords([](const CRaceMember& m, RankRecord& record) {
         const QTime average = m.averageLapTime();
         record.key1 = average.msecsSinceStartOfDay();
         record.key2 = m.numberOfLaps();
         record.hasData = record.key2 != 0;
         record.value = msWithoutHours(average);
     });
-    applyRanking(records, rankedBefore, standingKind);
+    applyRanking(std::move(records), rankedBefore, standingKind);
 }
 
 void CWinningConditionLowestAvgTime::determineWinner()

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 bool rankedBefore(const CWinningCondition::RankRecord& a, const CWinningCondition::RankRecord& b)
@@ -41,7 +42,7 @@ void CWinningConditionMostConstantTimes::updateRanking()
         return;
     if (m_lapTimes.size() < count)
         m_lapTimes.resize(count);
-    const auto records = collectRecords([this](const CRaceMember& m, RankRecord& record) {
+    auto records = collectRecords([this](const CRaceMember& m, RankRecord& record) {
         const int n = m.numberOfLaps();
         // Keep the list sorted by inserting only the laps it has not seen.
         QVector<int>& times = m_lapTimes[record.index];
@@ -57,7 +58,7 @@ void CWinningConditionMostConstantTimes::updateRanking()
         record.key2 = s.slowestKept;
         record.value = s.spread;
     });
-    applyRanking(records, rankedBefore, standingKind());
+    applyRanking(std::move(records), rankedBefore, standingKind());
 }
 
 void CWinningConditionMostConstantTimes::computeSpreads()
