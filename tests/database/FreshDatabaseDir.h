@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/CDatabase.h"
+
 #include <QDir>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
@@ -17,7 +19,13 @@ public:
     {
         QDir::setCurrent(m_dir->path());
     }
-    ~FreshDatabaseDir() { QDir::setCurrent(m_previous); }
+    ~FreshDatabaseDir()
+    {
+        // A failed check may have left references behind; the next test needs a closed file.
+        for (int i = 0; i < 10 && QSqlDatabase::contains(); ++i)
+            CDatabase::release();
+        QDir::setCurrent(m_previous);
+    }
 
     bool isValid() const { return m_dir->isValid() && QDir::currentPath() == m_dir->path(); }
     QString filePath(const QString& name) const { return m_dir->filePath(name); }

@@ -1,6 +1,7 @@
 // The car list over a real kurvomat.db, its models beyond Qt's fetch portions, and the car CSV.
 
 #include "FreshDatabaseDir.h"
+#include "ListTestHelpers.h"
 
 #include "database/CCarList.h"
 #include "database/CDatabase.h"
@@ -11,10 +12,12 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
-#include <QStandardItemModel>
 #include <QtTest>
 
 namespace {
+
+using ListTestHelpers::rowIndex;
+using ListTestHelpers::writeFile;
 
 const QByteArray longHeader =
     "Fahrzeug Name;Hersteller Original;Typ Original;Startnummer;Hersteller Model;"
@@ -23,19 +26,6 @@ const QByteArray longHeader =
     "Freifeld 4;Freifeld 5;Freifeld 6;Freifeld 7;Freifeld 8;Freifeld 9";
 const QByteArray shortHeader = "Fahrzeug Name;Fahrzeug Typ;Klassifizierung;Massstab 1/X;Chassis;"
                                "Kommentar;Tankgroesse;Reservelevel;Max. Verbrauch;Min. Verbrauch";
-
-void writeFile(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QModelIndex rowIndex(int row)
-{
-    static QStandardItemModel rows(1000, 1);
-    return rows.index(row, 0);
-}
 
 CCar namedCar(const QString& name)
 {
@@ -79,8 +69,6 @@ void TestCarList::init()
 
 void TestCarList::cleanup()
 {
-    for (int i = 0; i < 10 && QSqlDatabase::contains(); ++i)
-        CDatabase::release();
     m_dir.reset();
 }
 

@@ -1,5 +1,7 @@
 // Opening, creating and migrating kurvomat.db, with fixture files of every older layout.
 
+#include "FreshDatabaseDir.h"
+
 #include "database/CCarList.h"
 #include "database/CDatabase.h"
 #include "database/CDriverList.h"
@@ -232,24 +234,17 @@ private slots:
 private:
     QString schemaOfNewFile();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previous;
+    std::unique_ptr<FreshDatabaseDir> m_dir;
 };
 
 void TestDatabase::init()
 {
-    m_previous = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>(QDir::current().filePath("case-XXXXXX"));
+    m_dir = std::make_unique<FreshDatabaseDir>();
     QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
 }
 
 void TestDatabase::cleanup()
 {
-    // A failed check may have left references behind.
-    for (int i = 0; i < 10 && QSqlDatabase::contains(); ++i)
-        CDatabase::release();
-    QDir::setCurrent(m_previous);
     m_dir.reset();
 }
 

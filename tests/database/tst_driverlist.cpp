@@ -1,6 +1,7 @@
 // The driver list: default driver, name order, rows beyond Qt's fetch portions, and the CSV.
 
 #include "FreshDatabaseDir.h"
+#include "ListTestHelpers.h"
 
 #include "database/CDatabase.h"
 #include "database/CDriverList.h"
@@ -9,23 +10,12 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
-#include <QStandardItemModel>
 #include <QtTest>
 
 namespace {
 
-void writeFile(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QModelIndex rowIndex(int row)
-{
-    static QStandardItemModel rows(1000, 1);
-    return rows.index(row, 0);
-}
+using ListTestHelpers::rowIndex;
+using ListTestHelpers::writeFile;
 
 CDriver named(const QString& name)
 {
@@ -71,8 +61,6 @@ void TestDriverList::init()
 
 void TestDriverList::cleanup()
 {
-    for (int i = 0; i < 10 && QSqlDatabase::contains(); ++i)
-        CDatabase::release();
     m_dir.reset();
 }
 

@@ -62,8 +62,6 @@ void TestFastestLapList::init()
 
 void TestFastestLapList::cleanup()
 {
-    for (int i = 0; i < 10 && QSqlDatabase::contains(); ++i)
-        CDatabase::release();
     m_dir.reset();
 }
 

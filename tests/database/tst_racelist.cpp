@@ -1,6 +1,7 @@
 // Stored races: one race with its participants and every lap, stored whole or not at all.
 
 #include "FreshDatabaseDir.h"
+#include "ListTestHelpers.h"
 #include "RaceBuilder.h"
 
 #include "database/CDatabase.h"
@@ -12,10 +13,11 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QSqlRelationalTableModel>
-#include <QStandardItemModel>
 #include <QtTest>
 
 namespace {
+
+using ListTestHelpers::rowIndex;
 
 QStringList rows(const QString& sql)
 {
@@ -36,12 +38,6 @@ int scalar(const QString& sql)
 {
     QSqlQuery query;
     return query.exec(sql) && query.next() ? query.value(0).toInt() : -1;
-}
-
-QModelIndex rowIndex(int row)
-{
-    static QStandardItemModel model(100, 1);
-    return model.index(row, 0);
 }
 
 } // namespace
@@ -71,8 +67,6 @@ void TestRaceList::init()
 
 void TestRaceList::cleanup()
 {
-    for (int i = 0; i < 10 && QSqlDatabase::contains(); ++i)
-        CDatabase::release();
     m_dir.reset();
 }
 

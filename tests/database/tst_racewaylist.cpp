@@ -1,6 +1,7 @@
 // The raceway list: default and current raceway, tracks, configuration text and failed inserts.
 
 #include "FreshDatabaseDir.h"
+#include "ListTestHelpers.h"
 
 #include "database/CDatabase.h"
 #include "database/CRacewayList.h"
@@ -11,16 +12,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
-#include <QStandardItemModel>
 #include <QtTest>
 
 namespace {
 
-QModelIndex rowIndex(int row)
-{
-    static QStandardItemModel rows(1000, 1);
-    return rows.index(row, 0);
-}
+using ListTestHelpers::rowIndex;
 
 CRaceway racewayWithTracks(const QString& name, int tracks)
 {
@@ -88,8 +84,6 @@ void TestRacewayList::init()
 
 void TestRacewayList::cleanup()
 {
-    for (int i = 0; i < 10 && QSqlDatabase::contains(); ++i)
-        CDatabase::release();
     m_dir.reset();
 }
 
