@@ -20,6 +20,7 @@
 #include <optional>
 
 class CCar;
+class CCarreraCuIo;
 class CCarList;
 class CEndCondition;
 class CFuelSettings;
@@ -180,6 +181,8 @@ private:
     void setAllMembersStatus(int status);
     void setPaused(bool paused);
     void resumeLanes();
+    // The Control Unit, when the race settings ask to press its keys on pause and resume.
+    CCarreraCuIo* controlUnitForKeys() const;
     void endPauseForPhaseStart();
     void restoreLanesForPhase();
 

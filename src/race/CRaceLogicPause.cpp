@@ -28,6 +28,13 @@ void CRaceLogic::setPaused(bool paused)
         m_outputControl.setRaceEndSignal(paused);
 }
 
+CCarreraCuIo* CRaceLogic::controlUnitForKeys() const
+{
+    if (!raceSettings().cuKeyPressesOnPauseAndResume())
+        return nullptr;
+    return qobject_cast<CCarreraCuIo*>(m_io.get());
+}
+
 void CRaceLogic::resumeLanes()
 {
     for (auto& logic : m_memberLogics)
@@ -61,10 +68,8 @@ void CRaceLogic::vPause()
     setPaused(true);
     setAllMembersStatus(CRaceMember::StatusPaused);
     showLights(LightsAction::Pause);
-    if (raceSettings().cuKeyPressesOnPauseAndResume()) {
-        if (auto* cu = qobject_cast<CCarreraCuIo*>(m_io.get()))
-            cu->sendPauseCommand();
-    }
+    if (CCarreraCuIo* cu = controlUnitForKeys())
+        cu->sendPauseCommand();
     emit RacePaused();
 }
 
@@ -91,10 +96,8 @@ void CRaceLogic::vResume()
     setAllMembersStatus(CRaceMember::StatusWaiting);
     setPaused(false);
     showLights(LightsAction::GreenOn);
-    if (raceSettings().cuKeyPressesOnPauseAndResume()) {
-        if (auto* cu = qobject_cast<CCarreraCuIo*>(m_io.get()))
-            cu->sendResumeCommand();
-    }
+    if (CCarreraCuIo* cu = controlUnitForKeys())
+        cu->sendResumeCommand();
     emit RaceResumed();
 }
 
