@@ -81,6 +81,13 @@ void RaceLogicHarness::create(const CRaceSettings& settings, const QVector<CDriv
     m_logic->adaptToRaceway();
 }
 
+CRaceLogic& RaceLogicHarness::startQuickRace(const CRaceSettings& settings, bool reportsCrossings)
+{
+    create(settings, {}, {}, reportsCrossings);
+    m_logic->vStartQuickRace(m_race);
+    return *m_logic;
+}
+
 void RaceLogicHarness::deleteRace()
 {
     delete m_race;

@@ -49,6 +49,10 @@ public:
     void create(const CRaceSettings& settings, const QVector<CDriver>& drivers = {},
                 const QVector<CCar>& cars = {}, bool reportsCrossings = true);
 
+    // create() with these settings and no stored members, then a quick race started.
+    CRaceLogic& startQuickRace(const CRaceSettings& settings = CRaceSettings(),
+                               bool reportsCrossings = true);
+
     CRaceLogic& logic() { return *m_logic; }
     CRace* race() { return m_race; }
     // The interface of the last adaptation; owned by the race logic.

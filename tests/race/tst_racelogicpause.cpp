@@ -66,9 +66,7 @@ void TestRaceLogicPause::pauseKeepsWholeSecondsOfTheClock()
 {
     RaceLogicHarness::installRaceway({});
     RaceLogicHarness harness;
-    harness.create(CRaceSettings());
-    CRaceLogic& logic = harness.logic();
-    logic.vStartQuickRace(harness.race());
+    CRaceLogic& logic = harness.startQuickRace();
     harness.cross(0, 1000);
     QTRY_VERIFY(logic.raceClockMs() >= 1300);
 
@@ -105,9 +103,7 @@ void TestRaceLogicPause::resumeThroughTheStartProcedure()
     settings.setStartLightsMaxDelay(0);
     settings.setUseStartConditionToResume(true);
     RaceLogicHarness harness;
-    harness.create(settings);
-    CRaceLogic& logic = harness.logic();
-    logic.vStartQuickRace(harness.race());
+    CRaceLogic& logic = harness.startQuickRace(settings);
     harness.speedUpCountdown();
     QTRY_VERIFY(logic.raceStart()->isStarted());
     harness.cross(0, 1000);
@@ -148,9 +144,7 @@ void TestRaceLogicPause::chaosButton()
     CRaceSettings settings;
     settings.setRaceEndSignalAlsoOnChaos(true);
     RaceLogicHarness harness;
-    harness.create(settings);
-    CRaceLogic& logic = harness.logic();
-    logic.vStartQuickRace(harness.race());
+    CRaceLogic& logic = harness.startQuickRace(settings);
     harness.trace.clear();
     harness.io()->clearOutputCalls();
 
@@ -173,9 +167,7 @@ void TestRaceLogicPause::heldChaosButtonIsOnePress()
     options.chaosButton = true;
     RaceLogicHarness::installRaceway(options);
     RaceLogicHarness harness;
-    harness.create(CRaceSettings(), {}, {}, false);
-    CRaceLogic& logic = harness.logic();
-    logic.vStartQuickRace(harness.race());
+    CRaceLogic& logic = harness.startQuickRace(CRaceSettings(), false);
 
     harness.send({9}, 1000);
     QVERIFY(logic.isPaused());
@@ -204,9 +196,7 @@ void TestRaceLogicPause::emptyTankReactions()
     CRaceSettings settings;
     settings.setFuelSettings(smallTank(reaction));
     RaceLogicHarness harness;
-    harness.create(settings);
-    CRaceLogic& logic = harness.logic();
-    logic.vStartQuickRace(harness.race());
+    CRaceLogic& logic = harness.startQuickRace(settings);
     FakeRacewayIo* io = harness.io();
     QVERIFY(io->outputState(1) && io->outputState(2));
     CRaceMember* member = harness.member(0);
@@ -276,9 +266,7 @@ void TestRaceLogicPause::nextPhaseRefillsTanksAndRestoresPower()
     settings.setTrainingType(1);
     settings.setFuelSettings(smallTank(1));
     RaceLogicHarness harness;
-    harness.create(settings);
-    CRaceLogic& logic = harness.logic();
-    logic.vStartQuickRace(harness.race());
+    CRaceLogic& logic = harness.startQuickRace(settings);
     harness.cross(0, 1000);
     harness.cross(0, 2000);
     harness.cross(0, 3000);
@@ -305,9 +293,7 @@ void TestRaceLogicPause::trackPowerCommands()
     CRaceSettings settings;
     settings.setLeavePowerOnWhenRaceStopped(false);
     RaceLogicHarness harness;
-    harness.create(settings);
-    CRaceLogic& logic = harness.logic();
-    logic.vStartQuickRace(harness.race());
+    CRaceLogic& logic = harness.startQuickRace(settings);
     FakeRacewayIo* io = harness.io();
     io->clearOutputCalls();
     harness.powerChanges.clear();
@@ -345,9 +331,7 @@ void TestRaceLogicPause::raceEndLightsAndPower()
     settings.setRedLightsOnRaceStopped(redLights);
     settings.setLeavePowerOnWhenRaceStopped(leavePowerOn);
     RaceLogicHarness harness;
-    harness.create(settings);
-    CRaceLogic& logic = harness.logic();
-    logic.vStartQuickRace(harness.race());
+    CRaceLogic& logic = harness.startQuickRace(settings);
     FakeRacewayIo* io = harness.io();
     QVERIFY(!io->outputState(16));
     QVERIFY(io->outputState(14));
@@ -391,14 +375,9 @@ void TestRaceLogicPause::carreraCuStatus()
     fuel.setFuelFunction(fuelFunction);
     settings.setFuelSettings(fuel);
     RaceLogicHarness harness;
-    harness.create(settings);
-    CRaceLogic& logic = harness.logic();
-    if (running) {
-        logic.vStartQuickRace(harness.race());
-    } else {
-        logic.vStartQuickRace(harness.race());
+    CRaceLogic& logic = harness.startQuickRace(settings);
+    if (!running)
         logic.vStop();
-    }
     harness.member(0)->setFuelLevelPercent(100);
     harness.lights.clear();
     harness.io()->clearOutputCalls();

@@ -224,8 +224,7 @@ void TestRaceLogicRace::sectorAndFuelKinds()
     fuel.setMinFuelUsageAmount(5.0);
     settings.setFuelSettings(fuel);
     RaceLogicHarness harness;
-    harness.create(settings);
-    harness.logic().vStartQuickRace(harness.race());
+    harness.startQuickRace(settings);
 
     harness.cross(0, 1000);
     harness.send({CRacewayIo::sector2SensorIndex(0)}, 1500);
@@ -256,9 +255,7 @@ void TestRaceLogicRace::lapLimitStopsCountingAndCountsDown()
     settings.setMaxRoundsStopCounting(true);
     settings.setLapsCountDown(true);
     RaceLogicHarness harness;
-    harness.create(settings);
-    CRaceLogic& logic = harness.logic();
-    logic.vStartQuickRace(harness.race());
+    CRaceLogic& logic = harness.startQuickRace(settings);
 
     harness.cross(0, 1000);
     harness.cross(0, 2000);
