@@ -7,13 +7,14 @@
 //                       Pulses during which the polling thread got no processor time at all
 //                       (a stall of the machine, not of the loop) are counted apart.
 
+#include "FakeDeviceLibraries.h"
+
 #include "io/CDriveThroughEvent.h"
 #include "io/CParallelPortIo.h"
 #include "io/PlatformLibrary.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QLibrary>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -30,29 +31,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr unsigned short statusRegister = 0x379;
 
-struct FakePort
+FakeInpOut& fakePort()
 {
-    FakePort() : library(QStringLiteral(FAKE_LIBRARY_DIR "/libinpout32.so"))
-    {
-        if (!library.load())
-            qFatal("%s", qPrintable(library.errorString()));
-        setRegister = reinterpret_cast<void (*)(unsigned short, unsigned short)>(
-            library.resolve("FakeInpOut_setRegister"));
-        takeMaxReadGapUs =
-            reinterpret_cast<long (*)()>(library.resolve("FakeInpOut_takeMaxReadGapUs"));
-        readCount = reinterpret_cast<long (*)()>(library.resolve("FakeInpOut_readCount"));
-        if (!setRegister || !takeMaxReadGapUs || !readCount)
-            qFatal("fake port driver lacks its control functions");
-    }
-    QLibrary library;
-    void (*setRegister)(unsigned short, unsigned short) = nullptr;
-    long (*takeMaxReadGapUs)() = nullptr;
-    long (*readCount)() = nullptr;
-};
-
-FakePort& fakePort()
-{
-    static FakePort port;
+    static FakeInpOut port;
     return port;
 }
 

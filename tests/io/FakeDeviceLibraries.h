@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 #include <QLibrary>
+#include <QList>
 #include <QString>
-#include <QtTest>
 
 // Control of the fake device libraries in FAKE_LIBRARY_DIR, which the interfaces load in place
 // of the real ones (the test's environment points KURVOMAT_PLATFORM_LIBRARY_PATH there). Loading
@@ -34,6 +34,7 @@ struct FakeInpOut
         writeCount = resolveFake<int (*)()>(library, "FakeInpOut_writeCount");
         write = resolveFake<long (*)(int)>(library, "FakeInpOut_write");
         setStatus = resolveFake<void (*)(int)>(library, "FakeInpOut_setStatus");
+        takeMaxReadGapUs = resolveFake<long (*)()>(library, "FakeInpOut_takeMaxReadGapUs");
     }
 
     // The values written to address, in order.
@@ -57,6 +58,8 @@ struct FakeInpOut
     int (*writeCount)() = nullptr;
     long (*write)(int n) = nullptr;
     void (*setStatus)(int status) = nullptr;
+    // The longest time between two reads since the last call, in microseconds.
+    long (*takeMaxReadGapUs)() = nullptr;
 };
 
 struct FakeIowKit
