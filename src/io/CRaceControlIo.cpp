@@ -5,15 +5,6 @@
 
 #include <QDataStream>
 
-namespace {
-
-bool isBox(quint16 box)
-{
-    return box < CRaceControlIo::boxCount;
-}
-
-} // namespace
-
 CRaceControlIo::CRaceControlIo()
 {
     setDefaults();
@@ -143,72 +134,66 @@ QByteArray CRaceControlIo::getConfiguration() const
 
 void CRaceControlIo::setPortName(const QString& name, quint16 box)
 {
-    if (isBox(box))
-        m_boxes[box].portName = name;
+    storeBoxSetting(box, &BoxSettings::portName, name);
     m_link->setBoxPortName(name, box);
 }
 
 void CRaceControlIo::setSensitivity(quint16 value, quint16 box)
 {
-    if (isBox(box))
-        m_boxes[box].sensitivity = value;
+    storeBoxSetting(box, &BoxSettings::sensitivity, value);
     m_link->setBoxSensitivity(value, box);
 }
 
 void CRaceControlIo::setDelay(quint16 value, quint16 box)
 {
-    if (isBox(box))
-        m_boxes[box].delay = value;
+    storeBoxSetting(box, &BoxSettings::delay, value);
     m_link->setBoxDelay(value, box);
 }
 
 void CRaceControlIo::setPostDelay(quint16 value, quint16 box)
 {
-    if (isBox(box))
-        m_boxes[box].postDelay = value;
+    storeBoxSetting(box, &BoxSettings::postDelay, value);
     m_link->setBoxPostDelay(value, box);
 }
 
 void CRaceControlIo::setSwapSensors12(bool swap, quint16 box)
 {
-    if (isBox(box))
-        m_boxes[box].swapSensors12 = swap;
+    storeBoxSetting(box, &BoxSettings::swapSensors12, swap);
     m_link->setBoxSwapSensors12(swap, box);
 }
 
 void CRaceControlIo::setSwapSensors34(bool swap, quint16 box)
 {
-    if (isBox(box))
-        m_boxes[box].swapSensors34 = swap;
+    storeBoxSetting(box, &BoxSettings::swapSensors34, swap);
     m_link->setBoxSwapSensors34(swap, box);
 }
 
 QString CRaceControlIo::portName(quint16 box) const
 {
-    return isBox(box) ? m_boxes[box].portName : QString();
+    return boxSetting(box, &BoxSettings::portName);
 }
 
 quint16 CRaceControlIo::sensitivity(quint16 box) const
 {
-    return isBox(box) ? m_boxes[box].sensitivity : 0;
+    return boxSetting(box, &BoxSettings::sensitivity);
 }
 
 quint16 CRaceControlIo::delay(quint16 box) const
 {
-    return isBox(box) ? m_boxes[box].delay : 0;
+    return boxSetting(box, &BoxSettings::delay);
 }
 
 quint16 CRaceControlIo::postDelay(quint16 box) const
 {
-    return isBox(box) ? m_boxes[box].postDelay : 0;
+    return boxSetting(box, &BoxSettings::postDelay);
 }
 
 bool CRaceControlIo::swapSensors12(quint16 box) const
 {
-    return isBox(box) && m_boxes[box].swapSensors12;
+    return boxSetting(box, &BoxSettings::swapSensors12);
 }
 
 bool CRaceControlIo::swapSensors34(quint16 box) const
 {
-    return isBox(box) && m_boxes[box].swapSensors34;
+    return boxSetting(box, &BoxSettings::swapSensors34);
 }

@@ -64,6 +64,19 @@ private:
         QString portName;
     };
 
+    // Stored for boxes 0 to 3 only; the getter answers an empty value for other boxes.
+    template <typename Value>
+    void storeBoxSetting(quint16 box, Value BoxSettings::*field, const Value& value)
+    {
+        if (box < boxCount)
+            m_boxes[box].*field = value;
+    }
+    template <typename Value>
+    Value boxSetting(quint16 box, Value BoxSettings::*field) const
+    {
+        return box < boxCount ? m_boxes[box].*field : Value();
+    }
+
     void setDefaults();
     void handBoxSettingsToLink();
     QBitArray activeInputsFor(uint word);
