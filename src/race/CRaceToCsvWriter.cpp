@@ -1,6 +1,7 @@
 #include "race/CRaceToCsvWriter.h"
 
 #include "model/CRace.h"
+#include "model/CRaceMember.h"
 #include "race/CEndCondition.h"
 #include "race/CRaceStart.h"
 #include "race/CWinningCondition.h"
@@ -93,7 +94,7 @@ void CRaceToCsvWriter::writeMemberColumns()
         setCell(c, 6, member.driver().name());
         setCell(c, 7, member.car().name());
         setTimeCell(c, 8, member.averageLapTime(), format);
-        if (member.status() == 7)
+        if (member.status() == CRaceMember::StatusWinner)
             setCell(c, 9, tr("Sieger"));
         setCell(c, 10, tr("Rundenzeit"));
         if (sectors >= 2) {
