@@ -28,8 +28,8 @@ CIoWarriorIo::~CIoWarriorIo()
 
 void CIoWarriorIo::setUp()
 {
-    setType(IoWarrior24);
     m_device = CIoWarriorDevice::instance();
+    // Without a device (product code 0) this is the IO-Warrior 24.
     setType(CIoWarriorDevice::typeCodeOfProduct(m_device->productCode()));
     m_thread = std::make_unique<CIoWarriorThread>();
     m_thread->setReceiver(this);
