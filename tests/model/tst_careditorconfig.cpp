@@ -1,3 +1,5 @@
+#include "StreamHelpers.h"
+
 #include "model/CCarEditorConfig.h"
 #include "model/SettingsStore.h"
 
@@ -6,6 +8,8 @@
 #include <memory>
 
 namespace {
+
+using StreamHelpers::written;
 
 std::unique_ptr<QSettings> store()
 {
@@ -120,11 +124,7 @@ private slots:
     void dataStreamForm()
     {
         const CCarEditorConfig config = sampleConfig();
-        QByteArray bytes;
-        {
-            QDataStream out(&bytes, QIODevice::WriteOnly);
-            out << config;
-        }
+        const QByteArray bytes = written(config);
         {
             QDataStream in(bytes);
             for (int field = 0; field < 10; ++field) {

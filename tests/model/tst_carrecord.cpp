@@ -1,3 +1,5 @@
+#include "StreamHelpers.h"
+
 #include "model/CCar.h"
 #include "model/CDriver.h"
 #include "model/CFuelTank.h"
@@ -7,30 +9,9 @@
 
 namespace {
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text));
-}
-
-template <typename T>
-QByteArray written(const T& value, int version = QDataStream::Qt_DefaultCompiledVersion)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(version);
-    stream << value;
-    return bytes;
-}
-
-template <typename T>
-T readBack(const QByteArray& bytes, T target = T(), QDataStream::Status* status = nullptr)
-{
-    QDataStream stream(bytes);
-    stream >> target;
-    if (status)
-        *status = stream.status();
-    return target;
-}
+using StreamHelpers::hex;
+using StreamHelpers::readBack;
+using StreamHelpers::written;
 
 // Tank of size 80 and reserve 10, half full, 4.0 at 2000 ms and 2.0 at 6000 ms, switched off.
 CFuelTank customTank()

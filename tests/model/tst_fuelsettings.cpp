@@ -1,3 +1,5 @@
+#include "StreamHelpers.h"
+
 #include "model/CFuelSettings.h"
 
 #include <QDir>
@@ -8,6 +10,9 @@
 #include <limits>
 
 namespace {
+
+using StreamHelpers::readBack;
+using StreamHelpers::written;
 
 QString textForm(const CFuelSettings& settings)
 {
@@ -24,24 +29,6 @@ CFuelSettings parsed(const QString& text)
     QTextStream stream(&copy, QIODevice::ReadOnly);
     CFuelSettings settings;
     stream >> settings;
-    return settings;
-}
-
-QByteArray streamed(const CFuelSettings& settings)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << settings;
-    return bytes;
-}
-
-CFuelSettings unstreamed(const QByteArray& bytes, QDataStream::Status* status = nullptr)
-{
-    QDataStream stream(bytes);
-    CFuelSettings settings;
-    stream >> settings;
-    if (status)
-        *status = stream.status();
     return settings;
 }
 
@@ -240,7 +227,7 @@ private slots:
     {
         const CFuelSettings s = sampleSettings();
         QCOMPARE(sampleBytes.size(), 64);
-        QCOMPARE(streamed(s).toHex(), sampleBytes.toHex());
+        QCOMPARE(written(s).toHex(), sampleBytes.toHex());
         // The display link runs its streams at version 16; the bytes must not change.
         QByteArray linkBytes;
         QDataStream link(&linkBytes, QIODevice::WriteOnly);
@@ -249,9 +236,9 @@ private slots:
         QCOMPARE(linkBytes.toHex(), sampleBytes.toHex());
 
         QDataStream::Status status = QDataStream::Ok;
-        QVERIFY(unstreamed(sampleBytes, &status) == s);
+        QVERIFY(readBack(sampleBytes, CFuelSettings(), &status) == s);
         QCOMPARE(status, QDataStream::Ok);
-        QVERIFY(unstreamed(streamed(CFuelSettings())) == CFuelSettings());
+        QVERIFY(readBack<CFuelSettings>(written(CFuelSettings())) == CFuelSettings());
     }
 
     // The stream carries the enumerations as they are; only the reaction's getter maps them.
@@ -260,10 +247,10 @@ private slots:
         QByteArray bytes = sampleBytes;
         bytes[54] = 0;
         bytes[55] = 7;
-        const CFuelSettings s = unstreamed(bytes);
+        const CFuelSettings s = readBack<CFuelSettings>(bytes);
         QCOMPARE(s.emptyFuelReaction(), 0);
         QCOMPARE(textForm(s).split(' ').at(9), QStringLiteral("0"));
-        QCOMPARE(streamed(s).mid(54, 2), QByteArray::fromHex("0007"));
+        QCOMPARE(written(s).mid(54, 2), QByteArray::fromHex("0007"));
 
         QSettings store(iniPath(), QSettings::IniFormat);
         s.save(store);
@@ -274,7 +261,7 @@ private slots:
     {
         QDataStream::Status status = QDataStream::Ok;
         expectBoundMessages(true, true);
-        const CFuelSettings s = unstreamed(sampleBytes.left(10), &status);
+        const CFuelSettings s = readBack(sampleBytes.left(10), CFuelSettings(), &status);
         QCOMPARE(status, QDataStream::ReadPastEnd);
         QCOMPARE(s.fuelFunction(), 2);
         QCOMPARE(s.refuelInterval(), QTime(0, 0, 0, 250));
@@ -320,7 +307,7 @@ private slots:
         const bool tankBounded = !(tankSize == expectedTankSize);
 
         expectBoundMessages(frequencyBounded, tankBounded);
-        const CFuelSettings fromStream = unstreamed(streamed(hostile));
+        const CFuelSettings fromStream = readBack<CFuelSettings>(written(hostile));
         QCOMPARE(fromStream.emptyFuelStutterFrequency(), expectedFrequency);
         QCOMPARE(fromStream.tankSize(), expectedTankSize);
 

@@ -1,26 +1,17 @@
+#include "StreamHelpers.h"
+
 #include "model/CRaceEvent.h"
 
 #include <QtTest>
 
 namespace {
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text));
-}
+using StreamHelpers::hex;
+using StreamHelpers::written;
 
 QTime ms(int milliseconds)
 {
     return QTime(0, 0, 0, 0).addMSecs(milliseconds);
-}
-
-QByteArray written(const CRaceEvent& event, int version)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(version);
-    stream << event;
-    return bytes;
 }
 
 CRaceEvent readBack(const QByteArray& bytes, int version)

@@ -1,3 +1,5 @@
+#include "StreamHelpers.h"
+
 #include "model/CRaceSettings.h"
 
 #include <QDir>
@@ -5,6 +7,8 @@
 #include <QtTest>
 
 namespace {
+
+using StreamHelpers::written;
 
 // Every scalar field in declaration order, for comparing whole records.
 QVariantList scalars(const CRaceSettings& s)
@@ -109,15 +113,6 @@ const QByteArray sampleTail = QByteArray::fromHex("01"
                                                   "FFFFFFFF" // qualifying time unset
                                                   "01"
                                                   "00"); // cu key presses, resume by start
-
-template <typename T>
-QByteArray streamed(const T& value)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << value;
-    return bytes;
-}
 
 CRaceway sampleRaceway()
 {
@@ -506,14 +501,14 @@ private slots:
         QByteArray expected = samplePrefix;
         QCOMPARE(samplePrefix.size(), 44);
         for (int slot = 0; slot < CRaceSettings::numberOfSlots; ++slot)
-            expected += streamed(s.driver(slot));
+            expected += written(s.driver(slot));
         for (int slot = 0; slot < CRaceSettings::numberOfSlots; ++slot)
-            expected += streamed(s.car(slot));
-        expected += streamed(s.raceway());
-        expected += streamed(s.fuelSettings());
+            expected += written(s.car(slot));
+        expected += written(s.raceway());
+        expected += written(s.fuelSettings());
         QCOMPARE(sampleTail.size(), 31);
         expected += sampleTail;
-        QCOMPARE(streamed(s).toHex(), expected.toHex());
+        QCOMPARE(written(s).toHex(), expected.toHex());
         QByteArray linkBytes;
         QDataStream link(&linkBytes, QIODevice::WriteOnly);
         link.setVersion(16);
@@ -525,7 +520,7 @@ private slots:
     {
         CRaceSettings s = sampleSettings();
         fillSlots(s);
-        QDataStream in(streamed(s));
+        QDataStream in(written(s));
         CRaceSettings read;
         in >> read;
         QCOMPARE(in.status(), QDataStream::Ok);
@@ -582,7 +577,7 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("stutter frequency .* out of range"));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("tank size .* unusable"));
         {
-            QDataStream in(streamed(s));
+            QDataStream in(written(s));
             in >> read;
             QCOMPARE(in.status(), QDataStream::Ok);
         }

@@ -1,3 +1,5 @@
+#include "StreamHelpers.h"
+
 #include "model/CRaceway.h"
 #include "model/IoConfiguration.h"
 
@@ -5,23 +7,13 @@
 
 namespace {
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text));
-}
+using StreamHelpers::hex;
+using StreamHelpers::readBack;
+using StreamHelpers::written;
 
 QByteArray repeated(const char* hexText, int times)
 {
     return hex(hexText).repeated(times);
-}
-
-QByteArray written(const CRaceway& raceway, int version = QDataStream::Qt_DefaultCompiledVersion)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(version);
-    stream << raceway;
-    return bytes;
 }
 
 // The default parallel-port block, byte by byte.
@@ -92,15 +84,6 @@ QByteArray sampleRacewayBytes()
                "01"                // start and end sensors separate
                "00000001") +       // one track
            hex(sampleTrackBytes);
-}
-
-CRaceway readInto(const QByteArray& bytes, CRaceway target, QDataStream::Status* status = nullptr)
-{
-    QDataStream stream(bytes);
-    stream >> target;
-    if (status)
-        *status = stream.status();
-    return target;
 }
 
 QByteArray recordedConfiguration;
@@ -276,7 +259,7 @@ private slots:
     {
         CRaceway target;
         target.setId(77);
-        const CRaceway read = readInto(sampleRacewayBytes(), target);
+        const CRaceway read = readBack(sampleRacewayBytes(), target);
         CRaceway expected = sampleRaceway();
         expected.setId(77);
         // The stream carries no track id: the track read keeps -1.
@@ -298,7 +281,7 @@ private slots:
             track.setId(i + 10);
             source.addTrack(track);
         }
-        const CRaceway read = readInto(written(source), CRaceway());
+        const CRaceway read = readBack(written(source), CRaceway());
         QCOMPARE(read.numberOfTracks(), 4);
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(read.track(i).length(), 100 * (i + 1));
@@ -315,7 +298,7 @@ private slots:
         const int countOffset = bytes.size() - 2 * trackFormSize - 4;
         bytes.replace(countOffset, 4, hex("00000003"));
         QDataStream::Status status = QDataStream::Ok;
-        const CRaceway read = readInto(bytes, sampleRaceway(), &status);
+        const CRaceway read = readBack(bytes, sampleRaceway(), &status);
         QCOMPARE(read.numberOfTracks(), 2);
         QCOMPARE(status, QDataStream::Ok);
         QCOMPARE(read.name(), QStringLiteral("Default"));
@@ -327,7 +310,7 @@ private slots:
         const QByteArray bytes = sampleRacewayBytes();
         for (int length = 0; length < bytes.size(); ++length) {
             QDataStream::Status status = QDataStream::Ok;
-            const CRaceway read = readInto(bytes.left(length), CRaceway(), &status);
+            const CRaceway read = readBack(bytes.left(length), CRaceway(), &status);
             QVERIFY(read.numberOfTracks() <= 1);
             // Cut right after the count: the missing track is skipped without reading.
             const bool cutAfterCount = length == bytes.size() - trackFormSize;
@@ -359,7 +342,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^Raceway in data stream with .* tracks ignored"));
         QDataStream::Status status = QDataStream::Ok;
-        const CRaceway read = readInto(bytes, original, &status);
+        const CRaceway read = readBack(bytes, original, &status);
         QCOMPARE(status, QDataStream::ReadCorruptData);
         QVERIFY(read == original);
     }

@@ -1,3 +1,5 @@
+#include "StreamHelpers.h"
+
 #include "model/CSettingsData.h"
 #include "model/SettingsStore.h"
 
@@ -6,6 +8,8 @@
 #include <memory>
 
 namespace {
+
+using StreamHelpers::written;
 
 std::unique_ptr<QSettings> store()
 {
@@ -198,11 +202,7 @@ private slots:
     void dataStreamRoundTrip()
     {
         const CSettingsData s = sampleSettings();
-        QByteArray bytes;
-        {
-            QDataStream out(&bytes, QIODevice::WriteOnly);
-            out << s;
-        }
+        const QByteArray bytes = written(s);
         QDataStream in(bytes);
         CSettingsData read;
         in >> read;
@@ -215,11 +215,7 @@ private slots:
     void dataStreamLayout()
     {
         const CSettingsData s = sampleSettings();
-        QByteArray bytes;
-        {
-            QDataStream out(&bytes, QIODevice::WriteOnly);
-            out << s;
-        }
+        const QByteArray bytes = written(s);
         QDataStream in(bytes);
         QString text;
         bool flag = false;
@@ -280,11 +276,7 @@ private slots:
 
     void truncatedStream()
     {
-        QByteArray bytes;
-        {
-            QDataStream out(&bytes, QIODevice::WriteOnly);
-            out << sampleSettings();
-        }
+        const QByteArray bytes = written(sampleSettings());
         QDataStream in(bytes.left(20));
         CSettingsData read;
         in >> read;

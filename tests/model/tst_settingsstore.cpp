@@ -16,7 +16,8 @@ private slots:
         settings->setValue("/probe", 1);
         settings->sync();
         QCOMPARE(settings->status(), QSettings::NoError);
-        QVERIFY2(settings->fileName().startsWith(QDir::homePath()), qPrintable(settings->fileName()));
+        QVERIFY2(settings->fileName().startsWith(QDir::homePath()),
+                 qPrintable(settings->fileName()));
         QVERIFY(QDir::currentPath().startsWith(QDir::homePath()));
         QVERIFY(QDir::homePath() != QStringLiteral("/root"));
     }
