@@ -424,19 +424,14 @@ void CRaceLogic::handleStateEvent(int event)
         }
         return;
     case TrainingRunning:
-        if (event == EventNext) {
-            finishPhase(tr("Training wurde beendet"));
-            setState(TrainingFinished);
-            emitManagementProgress(CRaceManagementProgress::TrainingFinished);
-        } else if (event == EventStop) {
-            cancelToIdle();
-        }
-        return;
     case QualifyingRunning:
         if (event == EventNext) {
-            finishPhase(tr("Qualifying wurde beendet"));
-            setState(QualifyingFinished);
-            emitManagementProgress(CRaceManagementProgress::QualifyingFinished);
+            // Training and qualifying wait for the operator when they are over.
+            const bool training = state == TrainingRunning;
+            finishPhase(training ? tr("Training wurde beendet") : tr("Qualifying wurde beendet"));
+            setState(state + 1);
+            emitManagementProgress(training ? CRaceManagementProgress::TrainingFinished
+                                            : CRaceManagementProgress::QualifyingFinished);
         } else if (event == EventStop) {
             cancelToIdle();
         }

@@ -160,6 +160,20 @@ void CWinningCondition::applyRanking(QVector<RankRecord> records, const RankLess
     }
 }
 
+bool CWinningCondition::ascendingKeys(const RankRecord& a, const RankRecord& b)
+{
+    if (a.key1 != b.key1)
+        return a.key1 < b.key1;
+    return a.key2 < b.key2;
+}
+
+bool CWinningCondition::ascendingKey1DescendingKey2(const RankRecord& a, const RankRecord& b)
+{
+    if (a.key1 != b.key1)
+        return a.key1 < b.key1;
+    return a.key2 > b.key2;
+}
+
 int CWinningCondition::msWithoutHours(const QTime& time)
 {
     return time.minute() * 60000 + time.second() * 1000 + time.msec();

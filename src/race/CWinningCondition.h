@@ -78,6 +78,10 @@ protected:
     // to the members with data; members without data keep their standing.
     void applyRanking(QVector<RankRecord> records, const RankLess& less, int kind) const;
 
+    // Ranking orders: the smaller first key first, ties by the smaller or the larger second key.
+    static bool ascendingKeys(const RankRecord& a, const RankRecord& b);
+    static bool ascendingKey1DescendingKey2(const RankRecord& a, const RankRecord& b);
+
     static int absDiff(qint64 a, qint64 b);
     // A time as minutes, seconds and milliseconds in ms; the hours are dropped.
     static int msWithoutHours(const QTime& time);

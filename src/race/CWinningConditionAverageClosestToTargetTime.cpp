@@ -9,13 +9,6 @@
 namespace {
 constexpr int standingKind = 5;
 constexpr int noDistance = 3599999;
-
-bool rankedBefore(const CWinningCondition::RankRecord& a, const CWinningCondition::RankRecord& b)
-{
-    if (a.key1 != b.key1)
-        return a.key1 < b.key1;
-    return a.key2 > b.key2;
-}
 } // namespace
 
 CWinningConditionAverageClosestToTargetTime::CWinningConditionAverageClosestToTargetTime(
@@ -38,7 +31,7 @@ void CWinningConditionAverageClosestToTargetTime::updateRanking()
         record.hasData = record.key2 != 0;
         record.value = static_cast<int>(record.key1);
     });
-    applyRanking(std::move(records), rankedBefore, standingKind);
+    applyRanking(std::move(records), ascendingKey1DescendingKey2, standingKind);
 }
 
 void CWinningConditionAverageClosestToTargetTime::determineWinner()

@@ -9,13 +9,6 @@
 
 namespace {
 constexpr int standingKind = 4;
-
-bool rankedBefore(const CWinningCondition::RankRecord& a, const CWinningCondition::RankRecord& b)
-{
-    if (a.key1 != b.key1)
-        return a.key1 < b.key1;
-    return a.key2 < b.key2;
-}
 } // namespace
 
 CWinningConditionClosestToTargetTime::CWinningConditionClosestToTargetTime(const QTime& targetTime,
@@ -40,7 +33,7 @@ void CWinningConditionClosestToTargetTime::updateRanking()
         record.hasData = n > 0;
         record.value = closest.distance;
     });
-    applyRanking(std::move(records), rankedBefore, standingKind);
+    applyRanking(std::move(records), ascendingKeys, standingKind);
 }
 
 void CWinningConditionClosestToTargetTime::determineWinner()

@@ -9,13 +9,6 @@
 
 namespace {
 constexpr int standingKind = 2;
-
-bool rankedBefore(const CWinningCondition::RankRecord& a, const CWinningCondition::RankRecord& b)
-{
-    if (a.key1 != b.key1)
-        return a.key1 < b.key1;
-    return a.key2 < b.key2;
-}
 } // namespace
 
 CWinningConditionFastestLap::CWinningConditionFastestLap(QObject* parent)
@@ -30,7 +23,7 @@ void CWinningConditionFastestLap::updateRanking()
         record.hasData = record.key1 != 0;
         record.value = static_cast<int>(record.key1);
     });
-    applyRanking(std::move(records), rankedBefore, standingKind);
+    applyRanking(std::move(records), ascendingKeys, standingKind);
 }
 
 void CWinningConditionFastestLap::determineWinner()

@@ -8,13 +8,6 @@
 
 namespace {
 constexpr int standingKind = 3;
-
-bool rankedBefore(const CWinningCondition::RankRecord& a, const CWinningCondition::RankRecord& b)
-{
-    if (a.key1 != b.key1)
-        return a.key1 < b.key1;
-    return a.key2 > b.key2;
-}
 } // namespace
 
 CWinningConditionLowestAvgTime::CWinningConditionLowestAvgTime(QObject* parent)
@@ -30,7 +23,7 @@ void CWinningConditionLowestAvgTime::updateRanking()
         record.hasData = record.key2 != 0;
         record.value = msWithoutHours(average);
     });
-    applyRanking(std::move(records), rankedBefore, standingKind);
+    applyRanking(std::move(records), ascendingKey1DescendingKey2, standingKind);
 }
 
 void CWinningConditionLowestAvgTime::determineWinner()

@@ -6,17 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <climits>
 #include <utility>
-
-namespace {
-bool rankedBefore(const CWinningCondition::RankRecord& a, const CWinningCondition::RankRecord& b)
-{
-    if (a.key1 != b.key1)
-        return a.key1 < b.key1;
-    return a.key2 < b.key2;
-}
-} // namespace
 
 CWinningConditionMostConstantTimes::CWinningConditionMostConstantTimes(int lapsToIgnore,
                                                                        QObject* parent)
@@ -58,7 +48,7 @@ void CWinningConditionMostConstantTimes::updateRanking()
         record.key2 = s.slowestKept;
         record.value = s.spread;
     });
-    applyRanking(std::move(records), rankedBefore, standingKind());
+    applyRanking(std::move(records), ascendingKeys, standingKind());
 }
 
 void CWinningConditionMostConstantTimes::computeSpreads()
