@@ -8,33 +8,41 @@
 // Control of the fake device libraries in FAKE_LIBRARY_DIR, which the interfaces load in place
 // of the real ones (the test's environment points KURVOMAT_PLATFORM_LIBRARY_PATH there). Loading
 // the same file here gives the same library object, so these calls steer what the interfaces see.
-template <typename Function>
-Function resolveFake(QLibrary& library, const char* name)
+class FakeLibraryControl
 {
-    auto function = reinterpret_cast<Function>(library.resolve(name));
-    if (!function)
-        qFatal("Fake library %s lacks %s", qPrintable(library.fileName()), name);
-    return function;
-}
-
-struct FakeInpOut
-{
-    FakeInpOut() : library(QStringLiteral(FAKE_LIBRARY_DIR "/libinpout32.so"))
+public:
+    explicit FakeLibraryControl(const QString& fileName) : m_library(fileName)
     {
-        if (!library.load())
-            qFatal("%s", qPrintable(library.errorString()));
-        reset = resolveFake<void (*)()>(library, "FakeInpOut_reset");
-        setRegister = resolveFake<void (*)(unsigned short, unsigned short)>(
-            library, "FakeInpOut_setRegister");
-        scriptRegister = resolveFake<void (*)(unsigned short, unsigned short, int)>(
-            library, "FakeInpOut_scriptRegister");
-        scriptStepsLeft =
-            resolveFake<int (*)(unsigned short)>(library, "FakeInpOut_scriptStepsLeft");
-        readCount = resolveFake<long (*)()>(library, "FakeInpOut_readCount");
-        writeCount = resolveFake<int (*)()>(library, "FakeInpOut_writeCount");
-        write = resolveFake<long (*)(int)>(library, "FakeInpOut_write");
-        setStatus = resolveFake<void (*)(int)>(library, "FakeInpOut_setStatus");
-        takeMaxReadGapUs = resolveFake<long (*)()>(library, "FakeInpOut_takeMaxReadGapUs");
+        if (!m_library.load())
+            qFatal("%s", qPrintable(m_library.errorString()));
+    }
+
+protected:
+    template <typename Function>
+    void resolve(Function& function, const char* name)
+    {
+        function = reinterpret_cast<Function>(m_library.resolve(name));
+        if (!function)
+            qFatal("Fake library %s lacks %s", qPrintable(m_library.fileName()), name);
+    }
+
+private:
+    QLibrary m_library;
+};
+
+struct FakeInpOut : FakeLibraryControl
+{
+    FakeInpOut() : FakeLibraryControl(QStringLiteral(FAKE_LIBRARY_DIR "/libinpout32.so"))
+    {
+        resolve(reset, "FakeInpOut_reset");
+        resolve(setRegister, "FakeInpOut_setRegister");
+        resolve(scriptRegister, "FakeInpOut_scriptRegister");
+        resolve(scriptStepsLeft, "FakeInpOut_scriptStepsLeft");
+        resolve(readCount, "FakeInpOut_readCount");
+        resolve(writeCount, "FakeInpOut_writeCount");
+        resolve(write, "FakeInpOut_write");
+        resolve(setStatus, "FakeInpOut_setStatus");
+        resolve(takeMaxReadGapUs, "FakeInpOut_takeMaxReadGapUs");
     }
 
     // The values written to address, in order.
@@ -49,7 +57,6 @@ struct FakeInpOut
         return values;
     }
 
-    QLibrary library;
     void (*reset)() = nullptr;
     void (*setRegister)(unsigned short address, unsigned short value) = nullptr;
     void (*scriptRegister)(unsigned short address, unsigned short value, int reads) = nullptr;
@@ -62,25 +69,22 @@ struct FakeInpOut
     long (*takeMaxReadGapUs)() = nullptr;
 };
 
-struct FakeIowKit
+struct FakeIowKit : FakeLibraryControl
 {
-    FakeIowKit() : library(QStringLiteral(FAKE_LIBRARY_DIR "/libiowkit.so"))
+    FakeIowKit() : FakeLibraryControl(QStringLiteral(FAKE_LIBRARY_DIR "/libiowkit.so"))
     {
-        if (!library.load())
-            qFatal("%s", qPrintable(library.errorString()));
-        reset = resolveFake<void (*)(unsigned int)>(library, "FakeIowKit_reset");
-        setInputWord = resolveFake<void (*)(unsigned int)>(library, "FakeIowKit_setInputWord");
-        scriptInputWord =
-            resolveFake<void (*)(unsigned int, int)>(library, "FakeIowKit_scriptInputWord");
-        scriptStepsLeft = resolveFake<int (*)()>(library, "FakeIowKit_scriptStepsLeft");
-        pinReadCount = resolveFake<long (*)()>(library, "FakeIowKit_pinReadCount");
-        writeCount = resolveFake<int (*)()>(library, "FakeIowKit_writeCount");
-        writeReport = resolveFake<int (*)(int, char*, int)>(library, "FakeIowKit_write");
-        lastRequestReport = resolveFake<int (*)(char*, int)>(library, "FakeIowKit_lastRequest");
-        openHandles = resolveFake<int (*)()>(library, "FakeIowKit_openHandles");
-        timeoutCalls = resolveFake<int (*)()>(library, "FakeIowKit_timeoutCalls");
-        setGateClosed = resolveFake<void (*)(int)>(library, "FakeIowKit_setGateClosed");
-        waitingAtGate = resolveFake<int (*)()>(library, "FakeIowKit_waitingAtGate");
+        resolve(reset, "FakeIowKit_reset");
+        resolve(setInputWord, "FakeIowKit_setInputWord");
+        resolve(scriptInputWord, "FakeIowKit_scriptInputWord");
+        resolve(scriptStepsLeft, "FakeIowKit_scriptStepsLeft");
+        resolve(pinReadCount, "FakeIowKit_pinReadCount");
+        resolve(writeCount, "FakeIowKit_writeCount");
+        resolve(writeReport, "FakeIowKit_write");
+        resolve(lastRequestReport, "FakeIowKit_lastRequest");
+        resolve(openHandles, "FakeIowKit_openHandles");
+        resolve(timeoutCalls, "FakeIowKit_timeoutCalls");
+        resolve(setGateClosed, "FakeIowKit_setGateClosed");
+        resolve(waitingAtGate, "FakeIowKit_waitingAtGate");
     }
 
     QByteArray report(int n) const
@@ -98,7 +102,6 @@ struct FakeIowKit
         return QByteArray(buffer, lastRequestReport(buffer, sizeof(buffer)));
     }
 
-    QLibrary library;
     void (*reset)(unsigned int productId) = nullptr;
     void (*setInputWord)(unsigned int word) = nullptr;
     void (*scriptInputWord)(unsigned int word, int reads) = nullptr;
@@ -111,4 +114,23 @@ struct FakeIowKit
     int (*timeoutCalls)() = nullptr;
     void (*setGateClosed)(int closed) = nullptr;
     int (*waitingAtGate)() = nullptr;
+};
+
+// The RaceControl box library's fake, which the link loads in place of the vendor's.
+struct FakeTramx : FakeLibraryControl
+{
+    FakeTramx() : FakeLibraryControl(QStringLiteral(FAKE_LIBRARY_DIR "/libtramx.so"))
+    {
+        resolve(setVersion, "FakeTramx_setVersion");
+        resolve(setOpenBoxResult, "FakeTramx_setOpenBoxResult");
+        resolve(initCalls, "FakeTramx_initCalls");
+        resolve(openBoxCalls, "FakeTramx_openBoxCalls");
+        resolve(parameter, "FakeTramx_parameter");
+    }
+
+    void (*setVersion)(unsigned short) = nullptr;
+    void (*setOpenBoxResult)(unsigned short) = nullptr;
+    int (*initCalls)() = nullptr;
+    int (*openBoxCalls)(int) = nullptr;
+    int (*parameter)(int, int) = nullptr;
 };

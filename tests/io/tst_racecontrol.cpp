@@ -1,5 +1,5 @@
 #include "EventRecorder.h"
-#include "FakeTramx.h"
+#include "FakeDeviceLibraries.h"
 #include "PtyDevice.h"
 #include "RaceControlEmulator.h"
 
