@@ -246,15 +246,8 @@ bool CCarList::removeCars(QModelIndexList indexes)
     // Rows refer to the list as it was when the call began.
     const QVariantList ids =
         SqlRows::column(QStringLiteral("SELECT id FROM cars%1").arg(QLatin1String(nameOrder)));
-    const bool ok = SqlRows::inTransaction([&indexes, &ids] {
-        for (const QModelIndex& index : qAsConst(indexes)) {
-            const int row = index.row();
-            if (row >= 0 && row < ids.size() &&
-                !SqlRows::run(QStringLiteral("DELETE FROM cars WHERE id = ?"), {ids.at(row)}))
-                return false;
-        }
-        return true;
-    });
+    const bool ok =
+        SqlRows::deleteRows(QStringLiteral("DELETE FROM cars WHERE id = ?"), ids, indexes);
     ensureDefaultCar();
     return ok;
 }

@@ -85,15 +85,7 @@ bool CDriverList::removeDrivers(const QModelIndexList& indexes)
     // Rows refer to the list as it was when the call began.
     const QVariantList ids =
         SqlRows::column(QStringLiteral("SELECT id FROM driver%1").arg(QLatin1String(nameOrder)));
-    return SqlRows::inTransaction([&indexes, &ids] {
-        for (const QModelIndex& index : indexes) {
-            const int row = index.row();
-            if (row >= 0 && row < ids.size() &&
-                !SqlRows::run(QStringLiteral("DELETE FROM driver WHERE id = ?"), {ids.at(row)}))
-                return false;
-        }
-        return true;
-    });
+    return SqlRows::deleteRows(QStringLiteral("DELETE FROM driver WHERE id = ?"), ids, indexes);
 }
 
 CDriver CDriverList::driver(int row)

@@ -124,4 +124,17 @@ int rowOfText(const QString& sql, const QString& text)
     return -1;
 }
 
+bool deleteRows(const QString& deleteByIdSql, const QVariantList& ids,
+                const QModelIndexList& indexes)
+{
+    return inTransaction([&] {
+        for (const QModelIndex& index : indexes) {
+            const int row = index.row();
+            if (row >= 0 && row < ids.size() && !run(deleteByIdSql, {ids.at(row)}))
+                return false;
+        }
+        return true;
+    });
+}
+
 } // namespace SqlRows

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QModelIndexList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -47,5 +48,10 @@ QVariantList column(const QString& sql, const QVariantList& values = QVariantLis
 // The first row (from 0) whose first column holds the id, or the text; -1 when none does.
 int rowOfId(const QString& sql, int id);
 int rowOfText(const QString& sql, const QString& text);
+
+// Runs the delete statement (one bound id) for each row the indexes name, in one transaction.
+// ids holds the list's ids in row order; indexes outside it are passed over.
+bool deleteRows(const QString& deleteByIdSql, const QVariantList& ids,
+                const QModelIndexList& indexes);
 
 } // namespace SqlRows
