@@ -41,8 +41,8 @@ void CRaceLogic::resumeLanes()
         logic->resume();
 }
 
-// A phase's start ends a pause without the resume's clock, statuses and lights: the phase sets
-// those itself.
+// Preparing or starting a phase ends a pause without the resume's clock, statuses and lights: the
+// phase sets those itself.
 void CRaceLogic::endPauseForPhaseStart()
 {
     if (!m_paused)
