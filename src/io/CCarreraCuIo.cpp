@@ -22,37 +22,25 @@ CCarreraCuMessage messageOf(const QString& text)
 
 } // namespace
 
-CCarreraCuIo::CCarreraCuIo()
-{
-    setUp();
-}
-
-CCarreraCuIo::CCarreraCuIo(int type)
-{
-    setUp();
-    setType(type);
-}
-
-CCarreraCuIo::CCarreraCuIo(const QByteArray& configuration)
-{
-    setUp();
-    setConfiguration(configuration);
-}
-
-void CCarreraCuIo::setUp()
+CCarreraCuIo::CCarreraCuIo() : m_thread(this)
 {
     setType(CarreraCu);
     fillInputPatterns(0xFFFFFFFFu);
     fillOutputMasks(0xFFFFFFFFu);
-    m_thread = CCarreraCuThread::instance();
     m_thread->setReceiver(this);
 }
 
-CCarreraCuIo::~CCarreraCuIo()
+CCarreraCuIo::CCarreraCuIo(int type) : CCarreraCuIo()
 {
-    m_thread->removeReceiver(this);
-    CCarreraCuThread::release();
+    setType(type);
 }
+
+CCarreraCuIo::CCarreraCuIo(const QByteArray& configuration) : CCarreraCuIo()
+{
+    setConfiguration(configuration);
+}
+
+CCarreraCuIo::~CCarreraCuIo() = default;
 
 QBitArray CCarreraCuIo::getActiveInputs()
 {

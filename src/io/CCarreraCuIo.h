@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/CRacewayIo.h"
+#include "io/CSharedLinkUse.h"
 
 #include <QString>
 
@@ -48,13 +49,12 @@ public:
     QBitArray driveThroughBitsGroup3(quint8 car);
 
 private:
-    void setUp();
     QBitArray bitsForInput(quint8 car, int offset);
     quint8 nibbleOf(const CCarreraCuMessage& record, int index) const;
     void handleLapRecord(const CCarreraCuMessage& record);
     void handleStatusRecord(const CCarreraCuMessage& record);
 
     quint8 m_nibbleMask = 15;
-    CCarreraCuThread* m_thread = nullptr;
+    CSharedLinkUse<CCarreraCuThread> m_thread;
     QString m_portName;
 };

@@ -30,37 +30,25 @@ int decimalOrInvalid(const QString& digits)
 
 } // namespace
 
-CLtAt2560Io::CLtAt2560Io()
-{
-    setUp();
-}
-
-CLtAt2560Io::CLtAt2560Io(int type)
-{
-    setUp();
-    setType(type);
-}
-
-CLtAt2560Io::CLtAt2560Io(const QByteArray& configuration)
-{
-    setUp();
-    setConfiguration(configuration);
-}
-
-void CLtAt2560Io::setUp()
+CLtAt2560Io::CLtAt2560Io() : m_link(this)
 {
     setType(LtAt2560);
     fillInputPatterns(noPin);
     for (int output = 0; output < outputCount; ++output)
         setOutputMapping(output, static_cast<uint>(boardOutputs[output]), false);
-    m_link = CLtAt2560::instance();
 }
 
-CLtAt2560Io::~CLtAt2560Io()
+CLtAt2560Io::CLtAt2560Io(int type) : CLtAt2560Io()
 {
-    m_link->removeReceiver(this);
-    CLtAt2560::release();
+    setType(type);
 }
+
+CLtAt2560Io::CLtAt2560Io(const QByteArray& configuration) : CLtAt2560Io()
+{
+    setConfiguration(configuration);
+}
+
+CLtAt2560Io::~CLtAt2560Io() = default;
 
 QBitArray CLtAt2560Io::getActiveInputs()
 {

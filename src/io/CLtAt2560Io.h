@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/CRacewayIo.h"
+#include "io/CSharedLinkUse.h"
 
 #include <QString>
 
@@ -50,10 +51,9 @@ public:
     static QString outputCode(int output);
 
 private:
-    void setUp();
     void sendInputSetup();
 
-    CLtAt2560* m_link = nullptr;
+    CSharedLinkUse<CLtAt2560> m_link;
     QString m_portName;
     bool m_running = false;
 };

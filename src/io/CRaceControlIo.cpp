@@ -5,39 +5,25 @@
 
 #include <QDataStream>
 
-CRaceControlIo::CRaceControlIo()
-{
-    setDefaults();
-}
-
-CRaceControlIo::CRaceControlIo(int type)
-{
-    setDefaults();
-    setType(type);
-}
-
-CRaceControlIo::CRaceControlIo(const QByteArray& configuration)
-{
-    setDefaults();
-    setConfiguration(configuration);
-}
-
-void CRaceControlIo::setDefaults()
+CRaceControlIo::CRaceControlIo() : m_link(this)
 {
     setType(RaceControl);
-    m_link = CRaceControl::instance();
     m_link->setReceiver(this);
-    m_running = false;
-    m_boxes.fill(BoxSettings());
     fillInputPatterns(0xFFFFFFFFu);
     fillOutputMasks(0xFFFFFFFFu);
 }
 
-CRaceControlIo::~CRaceControlIo()
+CRaceControlIo::CRaceControlIo(int type) : CRaceControlIo()
 {
-    m_link->removeReceiver(this);
-    CRaceControl::release();
+    setType(type);
 }
+
+CRaceControlIo::CRaceControlIo(const QByteArray& configuration) : CRaceControlIo()
+{
+    setConfiguration(configuration);
+}
+
+CRaceControlIo::~CRaceControlIo() = default;
 
 QBitArray CRaceControlIo::getActiveInputs()
 {

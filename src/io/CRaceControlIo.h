@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/CRacewayIo.h"
+#include "io/CSharedLinkUse.h"
 
 #include <QString>
 
@@ -77,11 +78,10 @@ private:
         return box < boxCount ? m_boxes[box].*field : Value();
     }
 
-    void setDefaults();
     void handBoxSettingsToLink();
     QBitArray activeInputsFor(uint word);
 
-    CRaceControl* m_link = nullptr;
+    CSharedLinkUse<CRaceControl> m_link;
     bool m_running = false;
     std::array<BoxSettings, boxCount> m_boxes;
 };
