@@ -5,29 +5,6 @@
 
 CIoWarriorIo::CIoWarriorIo()
 {
-    setUp();
-}
-
-CIoWarriorIo::CIoWarriorIo(int type)
-{
-    setUp();
-    setType(type);
-}
-
-CIoWarriorIo::CIoWarriorIo(const QByteArray& configuration)
-{
-    setUp();
-    setConfiguration(configuration);
-}
-
-CIoWarriorIo::~CIoWarriorIo()
-{
-    m_thread.reset(); // stops the thread and waits for it
-    CIoWarriorDevice::release();
-}
-
-void CIoWarriorIo::setUp()
-{
     m_device = CIoWarriorDevice::instance();
     // Without a device (product code 0) this is the IO-Warrior 24.
     setType(CIoWarriorDevice::typeCodeOfProduct(m_device->productCode()));
@@ -35,6 +12,22 @@ void CIoWarriorIo::setUp()
     m_thread->setReceiver(this);
     fillInputPatterns(0xFFFFFFFFu);
     fillOutputMasks(0xFFFFFFFFu);
+}
+
+CIoWarriorIo::CIoWarriorIo(int type) : CIoWarriorIo()
+{
+    setType(type);
+}
+
+CIoWarriorIo::CIoWarriorIo(const QByteArray& configuration) : CIoWarriorIo()
+{
+    setConfiguration(configuration);
+}
+
+CIoWarriorIo::~CIoWarriorIo()
+{
+    m_thread.reset(); // stops the thread and waits for it
+    CIoWarriorDevice::release();
 }
 
 int CIoWarriorIo::productCode() const

@@ -37,8 +37,6 @@ public:
     void handleIoEvent(QEvent* event) override;
 
 private:
-    void setUp();
-
     CIoWarriorDevice* m_device = nullptr;
     std::unique_ptr<CIoWarriorThread> m_thread;
 };
