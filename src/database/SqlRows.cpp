@@ -53,11 +53,18 @@ bool inTransaction(const std::function<bool()>& work)
         qDebug() << "SQL transaction not run, the database is not open";
         return false;
     }
-    if (!db.transaction())
-        return work(); // already inside the caller's transaction
-    if (work() && db.commit())
+    // A savepoint is atomic both on its own and inside a transaction the caller already holds,
+    // so a failure to begin (a locked database, say) is never mistaken for "already inside one".
+    static int depth = 0;
+    const QString name = QStringLiteral("kurvomat_work_%1").arg(depth);
+    if (!run(QStringLiteral("SAVEPOINT ") + name))
+        return false;
+    ++depth;
+    const bool ok = work();
+    --depth;
+    if (ok && run(QStringLiteral("RELEASE ") + name))
         return true;
-    if (!db.rollback())
+    if (!run(QStringLiteral("ROLLBACK TO ") + name) || !run(QStringLiteral("RELEASE ") + name))
         qDebug().noquote() << "SQL rollback failed:" << db.lastError().text();
     return false;
 }

@@ -28,8 +28,8 @@ bool bindAndExec(QSqlQuery& query, const QString& sql, const QVariantList& value
 bool run(QSqlQuery& query, const QString& sql, const QVariantList& values = QVariantList());
 bool run(const QString& sql, const QVariantList& values = QVariantList());
 
-// Runs work in one transaction: committed when it succeeds, rolled back when it fails. Inside a
-// transaction the caller already holds, work simply joins it.
+// Runs work all or nothing: kept when it succeeds, rolled back when it fails, also inside a
+// transaction the caller already holds (where only work's own changes are rolled back).
 bool inTransaction(const std::function<bool()>& work);
 
 // Sets the model's query (values bound) and fetches every row.

@@ -51,6 +51,7 @@ private slots:
     void cleanup();
 
     void storesRaceWithParticipantsAndLaps();
+    void failingLapStoresNothing_data();
     void failingLapStoresNothing();
     void removeRaceLeavesOthersAlone();
     void modelsListRacesParticipantsAndLaps();
@@ -102,8 +103,17 @@ void TestRaceList::storesRaceWithParticipantsAndLaps()
     QCOMPARE(scalar("SELECT COUNT(*) FROM laps"), 6);
 }
 
+void TestRaceList::failingLapStoresNothing_data()
+{
+    QTest::addColumn<bool>("insideCallersTransaction");
+    QTest::newRow("own transaction") << false;
+    // The caller's own changes stay; only the failed race is taken back.
+    QTest::newRow("inside the caller's transaction") << true;
+}
+
 void TestRaceList::failingLapStoresNothing()
 {
+    QFETCH(bool, insideCallersTransaction);
     CRaceList races;
     CRace race{CRaceSettings()};
     RaceBuilder::addMember(race, "Anna", 4, "Porsche", 7, 1, {{1000, 0, 0}, {1001, 0, 0}});
@@ -112,7 +122,15 @@ void TestRaceList::failingLapStoresNothing()
                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CRaceList: lap not stored"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CRaceList: the race .* was not stored"));
+    if (insideCallersTransaction) {
+        QVERIFY(QSqlDatabase::database().transaction());
+        QVERIFY(QSqlQuery().exec("INSERT INTO driver (name) VALUES ('Carla')"));
+    }
     QVERIFY(!races.storeRace(race, "Abbruch"));
+    if (insideCallersTransaction) {
+        QVERIFY(QSqlDatabase::database().commit());
+        QCOMPARE(scalar("SELECT COUNT(*) FROM driver WHERE name = 'Carla'"), 1);
+    }
     QCOMPARE(CRaceList::count(), 0);
     QCOMPARE(scalar("SELECT COUNT(*) FROM raceParticipants"), 0);
     QCOMPARE(scalar("SELECT COUNT(*) FROM laps"), 0);
