@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-FakeRacewayIo::FakeRacewayIo(int typeCode) : m_activeInputs(inputCount)
+FakeRacewayIo::FakeRacewayIo(int typeCode)
 {
     setType(typeCode);
 }
@@ -94,24 +94,12 @@ CCarreraCuStatusEvent* makeStatus(const QVector<quint8>& fuel, quint8 startLight
 }
 } // namespace
 
-void FakeRacewayIo::postDriveThrough(const QBitArray& inputs, int timeStamp)
-{
-    if (receiver())
-        QCoreApplication::postEvent(receiver(), makeDriveThrough(inputs, timeStamp));
-}
-
 void FakeRacewayIo::sendDriveThrough(const QBitArray& inputs, int timeStamp)
 {
     if (!receiver())
         return;
     std::unique_ptr<CDriveThroughEvent> event(makeDriveThrough(inputs, timeStamp));
     QCoreApplication::sendEvent(receiver(), event.get());
-}
-
-void FakeRacewayIo::postCarreraCuStatus(const QVector<quint8>& fuel, quint8 startLight)
-{
-    if (receiver())
-        QCoreApplication::postEvent(receiver(), makeStatus(fuel, startLight));
 }
 
 void FakeRacewayIo::sendCarreraCuStatus(const QVector<quint8>& fuel, quint8 startLight)

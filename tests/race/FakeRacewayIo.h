@@ -9,8 +9,8 @@
 #include <initializer_list>
 
 // A raceway interface for race tests: records every output switched and every start and stop,
-// answers reportsCrossings() as configured, and delivers sensor and Control Unit status events
-// to its receiver, posted like a real interface or sent at once.
+// answers reportsCrossings() as configured, and hands sensor and Control Unit status events to
+// its receiver at once.
 class FakeRacewayIo : public CRacewayIo
 {
     Q_OBJECT
@@ -35,7 +35,6 @@ public:
     void setReportsCrossings(bool crossings) { m_reportsCrossings = crossings; }
     // How many isRunning() calls after stop() still answer true (a thread that ends late).
     void setStopDelay(int isRunningCalls) { m_stopDelay = isRunningCalls; }
-    void setActiveInputs(const QBitArray& inputs) { m_activeInputs = inputs; }
 
     const QVector<OutputCall>& outputCalls() const { return m_outputCalls; }
     void clearOutputCalls() { m_outputCalls.clear(); }
@@ -47,14 +46,11 @@ public:
     int stopCount() const { return m_stopCount; }
     int reconnectCount() const { return m_reconnectCount; }
 
-    // Posts a CDriveThroughEvent to the receiver (the event loop delivers it later).
-    void postDriveThrough(const QBitArray& inputs, int timeStamp);
-    // Sends it at once and returns after the receiver has handled it.
+    // Each returns after the receiver has handled the event.
     void sendDriveThrough(const QBitArray& inputs, int timeStamp);
-    void postCarreraCuStatus(const QVector<quint8>& fuel, quint8 startLight);
     void sendCarreraCuStatus(const QVector<quint8>& fuel, quint8 startLight);
 
-    QBitArray getActiveInputs() override { return m_activeInputs; }
+    QBitArray getActiveInputs() override { return QBitArray(inputCount); }
     void setOutput(int output, bool on) override;
     uint learnInput(int input) override;
     void start() override;
@@ -74,7 +70,6 @@ private:
     int m_startCount = 0;
     int m_stopCount = 0;
     int m_reconnectCount = 0;
-    QBitArray m_activeInputs;
     QByteArray m_configuration;
     QVector<OutputCall> m_outputCalls;
 };

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -26,6 +27,8 @@ private slots:
     void lapLimitStopsCountingAndCountsDown();
     void sensorEventsOutsideARaceAreDropped();
     void failedCsvStoreIsReported();
+    void interfaceKeptOnlyWhenAnUnchangedAt2560_data();
+    void interfaceKeptOnlyWhenAnUnchangedAt2560();
 
 private:
     static QString laneEvents(const QVector<CRaceEvent>& events);
@@ -317,6 +320,48 @@ void TestRaceLogicRace::failedCsvStoreIsReported()
     QCOMPARE(stored.count(), 1);
     QCOMPARE(stored.at(0).at(0).toBool(), false);
     QVERIFY(!stored.at(0).at(1).toString().isEmpty());
+}
+
+void TestRaceLogicRace::interfaceKeptOnlyWhenAnUnchangedAt2560_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("sameConfiguration");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("parallel port is built anew") << int(CRacewayIo::ParallelPort) << true << false;
+    QTest::newRow("unchanged AT2560 is kept") << int(CRacewayIo::LtAt2560) << true << true;
+    QTest::newRow("AT2560 with another configuration is built anew")
+        << int(CRacewayIo::LtAt2560) << false << false;
+}
+
+void TestRaceLogicRace::interfaceKeptOnlyWhenAnUnchangedAt2560()
+{
+    QFETCH(int, type);
+    QFETCH(bool, sameConfiguration);
+    QFETCH(bool, kept);
+
+    RaceLogicHarness harness;
+    harness.create(lapRaceSettings(5));
+    const QPointer<FakeRacewayIo> first = harness.io();
+    first->setIoType(type);
+    first->setConfiguration(sameConfiguration ? m_raceway.ioSettings() : QByteArray("andere"));
+
+    harness.logic().adaptToRaceway();
+    QCOMPARE(!first.isNull(), kept);
+    QCOMPARE(harness.logic().io() == harness.io(), true);
+    if (kept) {
+        QCOMPARE(first->stopCount(), 1);
+        QCOMPARE(first->reconnectCount(), 2);
+    } else {
+        QCOMPARE(harness.io()->reconnectCount(), 1);
+    }
+
+    // The race runs on the interface the logic holds now.
+    CRaceLogic& logic = harness.logic();
+    logic.vStartQuickRace(harness.race());
+    harness.cross(0, 1000);
+    harness.cross(0, 4000);
+    QCOMPARE(harness.member(0)->numberOfLaps(), 1);
+    logic.vStop();
 }
 
 QTEST_GUILESS_MAIN(TestRaceLogicRace)
