@@ -392,8 +392,8 @@ void CRaceLogic::setMemberStatus(int status, int member)
 
 void CRaceLogic::setAllMembersStatus(int status)
 {
-    for (size_t i = 0; i < m_memberLogics.size(); ++i)
-        m_memberLogics[i]->setStatus(status);
+    for (auto& logic : m_memberLogics)
+        logic->setStatus(status);
 }
 
 // ---- phase state machine ------------------------------------------------------------------
