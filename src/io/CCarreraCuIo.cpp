@@ -56,7 +56,7 @@ uint CCarreraCuIo::learnInput(int)
 
 void CCarreraCuIo::start()
 {
-    if (m_thread->isRunning())
+    if (m_thread->isPolling())
         return;
     m_thread->startPolling();
     qDebug() << "Carrera CU thread started";

@@ -4,6 +4,7 @@
 #include "io/CCarreraCuEvent.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QMutexLocker>
 
 CCarreraCuThread* CCarreraCuThread::s_instance = nullptr;
@@ -72,8 +73,16 @@ QString CCarreraCuThread::portName() const
 
 void CCarreraCuThread::startPolling()
 {
-    if (isRunning())
-        return;
+    if (isRunning()) {
+        if (!m_stopRequested)
+            return;
+        // A start right after a stop: the ending pass leaves within one read time-out; start
+        // afresh then, so the new start is never swallowed by the old stop.
+        if (!wait(2000)) {
+            qWarning() << "Carrera CU thread did not end within 2 s; not restarted";
+            return;
+        }
+    }
     m_stopRequested = false;
     start(QThread::InheritPriority);
 }

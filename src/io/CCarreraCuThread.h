@@ -35,6 +35,8 @@ public:
 
     // Starts the loop unless it runs; use this instead of QThread::start.
     void startPolling();
+    // Running and not asked to stop.
+    bool isPolling() const { return isRunning() && !m_stopRequested.load(); }
     // Asks the loop to end after its current pass and returns at once.
     void stop();
 

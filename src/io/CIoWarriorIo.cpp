@@ -61,7 +61,7 @@ uint CIoWarriorIo::learnInput(int input)
 
 void CIoWarriorIo::start()
 {
-    if (!m_device->isOpen() || m_thread->isRunning())
+    if (!m_device->isOpen() || m_thread->isPolling())
         return;
     m_thread->startPolling();
 }

@@ -123,7 +123,7 @@ uint CParallelPortIo::learnInput(int input)
 
 void CParallelPortIo::start()
 {
-    if (m_thread->isRunning())
+    if (m_thread->isPolling())
         return;
     passAddressesOn();
     m_driver->reportAccessProblems();

@@ -4,6 +4,7 @@
 #include "model/CStopWatch.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 
 CPollingThread::CPollingThread() : QThread(nullptr) {}
 
@@ -14,9 +15,16 @@ void CPollingThread::setReceiver(QObject* receiver)
 
 void CPollingThread::startPolling()
 {
-    // A thread that is still ending keeps its stop request.
-    if (isRunning())
-        return;
+    if (isRunning()) {
+        if (!m_stopRequested.load())
+            return;
+        // A start right after a stop: let the ending pass finish (it tests the flag every poll),
+        // then start afresh, so the new start is never swallowed by the old stop.
+        if (!wait(stopWaitMs)) {
+            qWarning() << "Polling thread did not end within" << stopWaitMs << "ms; not restarted";
+            return;
+        }
+    }
     prepareStart();
     m_stopRequested.store(false);
     start();

@@ -12,14 +12,19 @@ class CPollingThread : public QThread
 public:
     // Pause between two polls. Short enough to see a 2 ms sensor pulse several times.
     static constexpr unsigned long pollIntervalUs = 250;
+    // How long a start waits for a thread that is still ending after a stop.
+    static constexpr unsigned long stopWaitMs = 1000;
 
     void setReceiver(QObject* receiver);
 
-    // Arms the loop and starts the thread unless it runs. The stop flag is cleared here, not in
-    // run(), so a stop() that comes before the thread's first pass still ends it.
+    // Arms the loop and starts the thread unless it runs; a thread still ending after a stop is
+    // waited for and started again. The stop flag is cleared here, not in run(), so a stop() that
+    // comes before the thread's first pass still ends it.
     void startPolling();
     // Asks the loop to end after its current pass; returns at once.
     void stop();
+    // Running and not asked to stop.
+    bool isPolling() const { return isRunning() && !m_stopRequested.load(); }
 
 protected:
     CPollingThread();

@@ -51,3 +51,19 @@ inline void checkStopRightAfterStartAlwaysEnds(CRacewayIo& io)
         QVERIFY2(!io.isRunning(), qPrintable(QString("round %1").arg(round)));
     }
 }
+
+// A start that follows a stop at once (a race stopped and started again straight away) polls
+// again: the old stop never swallows the new start.
+inline void checkStartRightAfterStopPolls(CRacewayIo& io)
+{
+    for (int round = 0; round < 100; ++round) {
+        io.start();
+        io.stop();
+        io.start();
+        QVERIFY2(io.isRunning(), qPrintable(QString("round %1").arg(round)));
+        QThread::usleep(1000);
+        QVERIFY2(io.isRunning(), qPrintable(QString("round %1").arg(round)));
+    }
+    io.stop();
+    QTRY_VERIFY(!io.isRunning());
+}

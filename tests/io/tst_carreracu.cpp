@@ -58,6 +58,7 @@ private slots:
     void answersThroughTheLink();
     void statusThroughTheLink();
     void pollsKeepTheirPaceWithoutAnswers();
+    void startRightAfterStopPollsAgain();
     void pauseAndResumeCommands();
     void receiverHandedBackWhenDeleted();
     void noPortNameEndsAtOnce();
@@ -331,6 +332,19 @@ void TestCarreraCu::pollsKeepTheirPaceWithoutAnswers()
     // Each unanswered poll waits out the read time-out before the next one.
     QVERIFY2(timer.elapsed() >= 250, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(m_recorder.inputs.isEmpty());
+    QVERIFY(m_io->isRunning());
+}
+
+void TestCarreraCu::startRightAfterStopPollsAgain()
+{
+    startLink();
+    QTRY_VERIFY(m_emulator->pollCount() >= 1);
+    // A race stopped and started again at once: the new start must not be lost to the old stop.
+    m_io->stop();
+    m_io->start();
+    QVERIFY(m_io->isRunning());
+    const int polls = m_emulator->pollCount();
+    QTRY_VERIFY(m_emulator->pollCount() >= polls + 2);
     QVERIFY(m_io->isRunning());
 }
 

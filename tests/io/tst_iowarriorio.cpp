@@ -38,6 +38,7 @@ private slots:
     void ownOutputWritesAreNoInputChanges();
     void outputsOfOnePassGoOutInOneReport();
     void stopRightAfterStartAlwaysEnds();
+    void startRightAfterStopPolls();
     void deletingARunningInterfaceJoinsItsThread();
 
 private:
@@ -144,6 +145,12 @@ void TestIoWarriorIo::stopRightAfterStartAlwaysEnds()
 {
     CIoWarriorIo io;
     checkStopRightAfterStartAlwaysEnds(io);
+}
+
+void TestIoWarriorIo::startRightAfterStopPolls()
+{
+    CIoWarriorIo io;
+    checkStartRightAfterStopPolls(io);
 }
 
 void TestIoWarriorIo::deletingARunningInterfaceJoinsItsThread()

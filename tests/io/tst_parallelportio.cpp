@@ -43,6 +43,7 @@ private slots:
     void scriptedInputsGiveTheSensorEventsInOrder();
     void outputsAreWrittenWhileRunning();
     void stopRightAfterStartAlwaysEnds();
+    void startRightAfterStopPolls();
     void noEventsAfterTheThreadEnded();
     void deletingARunningInterfaceJoinsItsThread();
     void unusablePortIsReported_data();
@@ -91,6 +92,12 @@ void TestParallelPortIo::stopRightAfterStartAlwaysEnds()
 {
     CParallelPortIo io;
     checkStopRightAfterStartAlwaysEnds(io);
+}
+
+void TestParallelPortIo::startRightAfterStopPolls()
+{
+    CParallelPortIo io;
+    checkStartRightAfterStopPolls(io);
 }
 
 void TestParallelPortIo::noEventsAfterTheThreadEnded()
