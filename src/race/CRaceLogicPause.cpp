@@ -49,6 +49,9 @@ void CRaceLogic::endPauseForPhaseStart()
         return;
     resumeLanes();
     setPaused(false);
+    // The pause pressed the Control Unit's key; it must not stay paused into the phase.
+    if (CCarreraCuIo* cu = controlUnitForKeys())
+        cu->sendResumeCommand();
     emit RaceResumed();
 }
 
@@ -88,6 +91,13 @@ void CRaceLogic::vResume()
     // Resuming a race that is not paused would drop the running stretch of the clock.
     if (!m_paused)
         return;
+    if (m_phaseStartPending) {
+        // Paused while the countdown still runs: the start signal, not this resume, starts the
+        // clock and shows green.
+        endPauseForPhaseStart();
+        setAllMembersStatus(CRaceMember::StatusWaiting);
+        return;
+    }
     if (m_endCondition)
         m_endCondition->resume();
     m_stopWatch.start();

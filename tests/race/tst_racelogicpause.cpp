@@ -21,6 +21,7 @@ private slots:
     void initTestCase();
     void pauseKeepsWholeSecondsOfTheClock();
     void resumeThroughTheStartProcedure();
+    void resumeDuringTheCountdownWaitsForTheStartSignal();
     void chaosButton_data();
     void chaosButton();
     void heldChaosButtonIsOnePress();
@@ -119,6 +120,37 @@ void TestRaceLogicPause::resumeThroughTheStartProcedure()
     QTRY_VERIFY(!logic.isPaused());
     QCOMPARE(harness.trace.join(' '), QStringLiteral("L7 L8 L8 L8 L8 L8 L7 L9 resumed L9"));
     QCOMPARE(harness.member(0)->status(), int(CRaceMember::StatusWaiting));
+}
+
+void TestRaceLogicPause::resumeDuringTheCountdownWaitsForTheStartSignal()
+{
+    RaceLogicHarness::installRaceway({});
+    CRaceSettings settings;
+    settings.setStartType(1);
+    settings.setStartDelay(QTime(0, 0, 5));
+    settings.setStartLightsMinDelay(0);
+    settings.setStartLightsMaxDelay(0);
+    RaceLogicHarness harness;
+    CRaceLogic& logic = harness.startQuickRace(settings);
+    QVERIFY(!logic.raceStart()->isStarted());
+    logic.vPause();
+    QVERIFY(logic.isPaused());
+
+    harness.trace.clear();
+    logic.vResume();
+    QVERIFY(!logic.isPaused());
+    // No green light and no clock before the start signal.
+    QCOMPARE(harness.trace.join(' '), QStringLiteral("resumed"));
+    QCOMPARE(logic.raceClockMs(), 0);
+    QCOMPARE(harness.member(0)->status(), int(CRaceMember::StatusWaiting));
+
+    harness.speedUpCountdown();
+    QTRY_VERIFY(logic.raceStart()->isStarted());
+    QVERIFY(harness.trace.contains(QStringLiteral("L9")));
+    QCOMPARE(harness.member(0)->status(), int(CRaceMember::StatusStartGiven));
+    harness.cross(0, 1000);
+    harness.cross(0, 2000);
+    QCOMPARE(harness.member(0)->numberOfLaps(), 1);
 }
 
 void TestRaceLogicPause::chaosButton_data()
