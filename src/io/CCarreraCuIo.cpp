@@ -16,7 +16,7 @@ constexpr int minimumRecordLength = 11;
 CCarreraCuMessage messageOf(const QString& text)
 {
     CCarreraCuMessage message;
-    message.assign(text.toUtf8());
+    message.assign(text.toLatin1()); // the link made the text from the bytes as Latin-1
     return message;
 }
 

@@ -27,13 +27,6 @@ struct Port
     int state = InpOutNoPort;
 };
 
-struct Lookup
-{
-    int fd = -1;
-    unsigned offset = 0;
-    int state = InpOutNoPort;
-};
-
 // The ports found so far. A port that could not be used is looked for again after a delay, so a
 // device plugged in or a permission granted later is seen without a restart, and a polling loop
 // does not scan /proc on every pass.
@@ -50,7 +43,11 @@ public:
         }
     }
 
-    Lookup find(unsigned address)
+    // Runs use(fd, register offset) on the port that holds the address, under the table's lock,
+    // so a rescan in another thread never closes the handle while it is in use. Answers the
+    // port's state; use runs only for a usable port.
+    template <typename Use>
+    int withPort(unsigned address, Use&& use)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto now = std::chrono::steady_clock::now();
@@ -60,10 +57,13 @@ public:
             rescan();
         }
         for (const Port& port : m_ports) {
-            if (address >= port.base && address < port.base + registerCount)
-                return {port.fd, static_cast<unsigned>(address - port.base), port.state};
+            if (address >= port.base && address < port.base + registerCount) {
+                if (port.state == InpOutPortUsable)
+                    use(port.fd, static_cast<unsigned>(address - port.base));
+                return port.state;
+            }
         }
-        return {};
+        return InpOutNoPort;
     }
 
 private:
@@ -154,30 +154,28 @@ unsigned addressOf(short portAddress)
 
 short Inp32(short portAddress)
 {
-    const Lookup port = ports().find(addressOf(portAddress));
-    if (port.state != InpOutPortUsable)
-        return 0;
-    unsigned char value = 0;
     static const unsigned long requests[registerCount] = {PPRDATA, PPRSTATUS, PPRCONTROL};
-    if (ioctl(port.fd, requests[port.offset], &value) != 0)
-        return 0;
+    unsigned char value = 0;
+    ports().withPort(addressOf(portAddress), [&value](int fd, unsigned offset) {
+        if (ioctl(fd, requests[offset], &value) != 0)
+            value = 0;
+    });
     return static_cast<short>(value);
 }
 
 void Out32(short portAddress, short data)
 {
-    const Lookup port = ports().find(addressOf(portAddress));
-    if (port.state != InpOutPortUsable)
-        return;
     unsigned char value = static_cast<unsigned char>(data & 0xFF);
-    if (port.offset == 0)
-        ioctl(port.fd, PPWDATA, &value);
-    else if (port.offset == 2)
-        ioctl(port.fd, PPWCONTROL, &value);
-    // The status register cannot be written.
+    ports().withPort(addressOf(portAddress), [&value](int fd, unsigned offset) {
+        if (offset == 0)
+            ioctl(fd, PPWDATA, &value);
+        else if (offset == 2)
+            ioctl(fd, PPWCONTROL, &value);
+        // The status register cannot be written.
+    });
 }
 
 int InpOutPortStatus(short portAddress)
 {
-    return ports().find(addressOf(portAddress)).state;
+    return ports().withPort(addressOf(portAddress), [](int, unsigned) {});
 }
