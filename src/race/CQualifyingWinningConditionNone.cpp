@@ -1,6 +1,5 @@
 #include "race/CQualifyingWinningConditionNone.h"
 
-#include <QCoreApplication>
 
 CQualifyingWinningConditionNone::CQualifyingWinningConditionNone(QObject* parent)
     : CWinningCondition(parent)
@@ -13,5 +12,5 @@ QString CQualifyingWinningConditionNone::getResultText() const
 
 QString CQualifyingWinningConditionNone::getDescription() const
 {
-    return QCoreApplication::translate("CWinningCondition", "Keine Siegbedingung");
+    return tr("Keine Siegbedingung");
 }

@@ -1,6 +1,5 @@
 #include "race/CTrainingWinningConditionNone.h"
 
-#include <QCoreApplication>
 
 CTrainingWinningConditionNone::CTrainingWinningConditionNone(QObject* parent)
     : CWinningCondition(parent)
@@ -13,5 +12,5 @@ QString CTrainingWinningConditionNone::getResultText() const
 
 QString CTrainingWinningConditionNone::getDescription() const
 {
-    return QCoreApplication::translate("CWinningCondition", "Keine Siegbedingung");
+    return tr("Keine Siegbedingung");
 }

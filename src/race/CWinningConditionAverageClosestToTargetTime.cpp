@@ -2,7 +2,6 @@
 
 #include "model/CRaceMember.h"
 
-#include <QCoreApplication>
 
 #include <utility>
 
@@ -68,7 +67,5 @@ QString CWinningConditionAverageClosestToTargetTime::getResultText() const
 
 QString CWinningConditionAverageClosestToTargetTime::getDescription() const
 {
-    return QCoreApplication::translate("CWinningCondition",
-                                       "Durchschnittszeit am nächsten an Zielzeit %1")
-        .arg(formatTime(m_targetTime));
+    return tr("Durchschnittszeit am nächsten an Zielzeit %1").arg(formatTime(m_targetTime));
 }

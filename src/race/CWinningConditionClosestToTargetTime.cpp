@@ -3,7 +3,6 @@
 #include "model/CLap.h"
 #include "model/CRaceMember.h"
 
-#include <QCoreApplication>
 
 #include <utility>
 
@@ -72,6 +71,5 @@ QString CWinningConditionClosestToTargetTime::getResultText() const
 
 QString CWinningConditionClosestToTargetTime::getDescription() const
 {
-    return QCoreApplication::translate("CWinningCondition", "am nächsten an Zielzeit %1")
-        .arg(formatTime(m_targetTime));
+    return tr("am nächsten an Zielzeit %1").arg(formatTime(m_targetTime));
 }

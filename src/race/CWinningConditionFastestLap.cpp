@@ -3,7 +3,6 @@
 #include "model/CLap.h"
 #include "model/CRaceMember.h"
 
-#include <QCoreApplication>
 
 #include <utility>
 
@@ -73,5 +72,5 @@ QString CWinningConditionFastestLap::getResultText() const
 
 QString CWinningConditionFastestLap::getDescription() const
 {
-    return QCoreApplication::translate("CWinningCondition", "schnellste Runde");
+    return tr("schnellste Runde");
 }

@@ -2,7 +2,6 @@
 
 #include "model/CRaceMember.h"
 
-#include <QCoreApplication>
 
 #include <utility>
 
@@ -64,5 +63,5 @@ QString CWinningConditionLowestAvgTime::getResultText() const
 
 QString CWinningConditionLowestAvgTime::getDescription() const
 {
-    return QCoreApplication::translate("CWinningCondition", "geringste Durchschnittszeit");
+    return tr("geringste Durchschnittszeit");
 }

@@ -3,7 +3,6 @@
 #include "model/CLap.h"
 #include "model/CRaceMember.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <utility>
@@ -112,10 +111,8 @@ QString CWinningConditionMostConstantTimes::getResultText() const
 
 QString CWinningConditionMostConstantTimes::getDescription() const
 {
-    QString text = QCoreApplication::translate("CWinningCondition", "Konstanteste Rundenzeit");
+    QString text = tr("Konstanteste Rundenzeit");
     if (m_lapsToIgnore != 0)
-        text += QCoreApplication::translate("CWinningCondition",
-                                            ", die schlechtesten %1 Runden ignorieren")
-                    .arg(m_lapsToIgnore);
+        text += tr(", die schlechtesten %1 Runden ignorieren").arg(m_lapsToIgnore);
     return text;
 }

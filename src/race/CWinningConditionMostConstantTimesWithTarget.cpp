@@ -1,6 +1,5 @@
 #include "race/CWinningConditionMostConstantTimesWithTarget.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -35,7 +34,5 @@ CWinningConditionMostConstantTimesWithTarget::evaluate(const QVector<int>& sorte
 
 QString CWinningConditionMostConstantTimesWithTarget::getDescription() const
 {
-    return QCoreApplication::translate("CWinningCondition",
-                                       "Rundenzeit möglichst nahe an der Zielzeit %1")
-        .arg(formatMs(m_targetMs));
+    return tr("Rundenzeit möglichst nahe an der Zielzeit %1").arg(formatMs(m_targetMs));
 }

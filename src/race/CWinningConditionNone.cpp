@@ -1,6 +1,5 @@
 #include "race/CWinningConditionNone.h"
 
-#include <QCoreApplication>
 
 CWinningConditionNone::CWinningConditionNone(QObject* parent) : CWinningCondition(parent) {}
 
@@ -11,5 +10,5 @@ QString CWinningConditionNone::getResultText() const
 
 QString CWinningConditionNone::getDescription() const
 {
-    return QCoreApplication::translate("CWinningCondition", "Keine Siegbedingung");
+    return tr("Keine Siegbedingung");
 }

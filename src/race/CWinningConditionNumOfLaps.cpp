@@ -2,7 +2,6 @@
 
 #include "model/CRaceMember.h"
 
-#include <QCoreApplication>
 
 namespace {
 constexpr int standingKind = 1;
@@ -75,6 +74,5 @@ QString CWinningConditionNumOfLaps::getResultText() const
 
 QString CWinningConditionNumOfLaps::getDescription() const
 {
-    return QCoreApplication::translate(
-        "CWinningCondition", "Die meisten gefahrenen Runden bzw. Rundenlimit als erster erreicht");
+    return tr("Die meisten gefahrenen Runden bzw. Rundenlimit als erster erreicht");
 }
