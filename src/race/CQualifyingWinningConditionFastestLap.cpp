@@ -10,3 +10,8 @@ QString CQualifyingWinningConditionFastestLap::getResultText() const
         fillResultText(tr("Die schnellste Runde war die %1. Runde von %2 mit einer Zeit von %3."));
     return text.isEmpty() ? tr("Kein Sieger") : text;
 }
+
+QString CQualifyingWinningConditionFastestLap::getDescription() const
+{
+    return tr("schnellste Runde");
+}

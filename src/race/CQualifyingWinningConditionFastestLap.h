@@ -11,4 +11,5 @@ public:
     explicit CQualifyingWinningConditionFastestLap(QObject* parent = nullptr);
 
     QString getResultText() const override;
+    QString getDescription() const override;
 };

@@ -7,10 +7,12 @@
 #include "race/CWinningConditionMostConstantTimes.h"
 #include "race/CWinningConditionNumOfLaps.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 using LapTable = QVector<QVector<int>>;
 Q_DECLARE_METATYPE(LapTable)
@@ -65,6 +67,21 @@ void drive(CWinningCondition& condition, RaceMembersFixture& field, const LapTab
         condition.updateRanking();
     }
 }
+
+// Records the context of every text it is asked to translate and leaves the text as it is.
+class ContextRecorder : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char* = nullptr,
+                      int = -1) const override
+    {
+        contexts.append(QByteArray(context));
+        return QString::fromUtf8(sourceText);
+    }
+
+    mutable QList<QByteArray> contexts;
+};
 } // namespace
 
 Q_DECLARE_METATYPE(Rule)
@@ -177,6 +194,31 @@ private slots:
         QCOMPARE(qualifying->getDescription(), QStringLiteral("schnellste Runde"));
         QCOMPARE(CQualifyingWinningConditionNone().getResultText(),
                  QStringLiteral("Qualifying beendet"));
+    }
+
+    void descriptionsAreTranslatedInTheirOwnClass()
+    {
+        std::vector<std::unique_ptr<CWinningCondition>> conditions;
+        for (int kind = 0; kind <= 6; ++kind)
+            conditions.emplace_back(CWinningCondition::createForRace(
+                settingsFor(kind, -1, QTime(0, 0, 8), 2).settings(), nullptr));
+        const CRaceSettings withTarget = settingsFor(6, -1, QTime(0, 0, 8), 2, true).settings();
+        conditions.emplace_back(CWinningCondition::createForRace(withTarget, nullptr));
+        conditions.emplace_back(CWinningCondition::createForTraining(withTarget, nullptr));
+        conditions.emplace_back(CWinningCondition::createForQualifying(withTarget, nullptr));
+        conditions.emplace_back(std::make_unique<CQualifyingWinningConditionNone>());
+
+        ContextRecorder recorder;
+        QVERIFY(QCoreApplication::installTranslator(&recorder));
+        for (const auto& condition : conditions) {
+            const QByteArray className = condition->metaObject()->className();
+            recorder.contexts.clear();
+            condition->getDescription();
+            QVERIFY2(!recorder.contexts.isEmpty(), className.constData());
+            for (const QByteArray& context : qAsConst(recorder.contexts))
+                QCOMPARE(context, className);
+        }
+        QCoreApplication::removeTranslator(&recorder);
     }
 
     void mostLapsTakesTheLapLimitOfTheRace()
