@@ -88,7 +88,7 @@ void CCarreraCuIo::handleIoEvent(QEvent* event)
 {
     if (event->type() != CCarreraCuEvent::eventType)
         return;
-    // Decoded from the text's UTF-8 bytes, converted once per answer.
+    // One byte per character, as the link made the text; converted once per answer.
     const CCarreraCuMessage record = messageOf(static_cast<const CCarreraCuEvent*>(event)->text);
     const QByteArray& bytes = record.data();
     // A valid frame can be shorter than a record; such answers carry nothing to decode.

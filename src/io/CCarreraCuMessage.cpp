@@ -73,5 +73,5 @@ void CCarreraCuMessage::appendUInt32(quint32 value)
 
 void CCarreraCuMessage::appendString(const QString& text)
 {
-    m_data.append(text.toLatin1()); // one byte per character, as toString() reads them
+    m_data.append(text.toUtf8());
 }

@@ -128,6 +128,12 @@ void TestCarreraCu::numberCoding()
     QCOMPARE(message.nibble(15), quint8(15));
     QCOMPARE(message.byteAt(1), quint8(0x21));
     QCOMPARE(message.uint32At(8), 0x98BADCFEu);
+
+    // Command texts go out in UTF-8.
+    CCarreraCuMessage command;
+    command.appendString(QStringLiteral("\"T22$"));
+    command.appendString(QString(QChar(0xE9)));
+    QCOMPARE(command.data(), QByteArray("\x22T22$\xC3\xA9"));
 }
 
 void TestCarreraCu::decoding_data()
