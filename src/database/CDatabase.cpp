@@ -110,6 +110,8 @@ bool CDatabase::openDatabase(const QString& fileName)
     if (!open()) {
         qWarning().noquote() << "openDatabase: cannot open" << fileName << ":"
                              << lastError().text();
+        // Nothing is created or migrated, and an existing file is left as it is.
+        qDebug() << "migrateDatabaseToCurrent: database not open";
         return false;
     }
 
@@ -128,6 +130,7 @@ bool CDatabase::openDatabase(const QString& fileName)
         if (!open()) {
             qWarning().noquote() << "openDatabase: cannot open" << fileName << ":"
                                  << lastError().text();
+            qDebug() << "migrateDatabaseToCurrent: database not open";
             return false;
         }
         if (version < -2 || version > m_currentVersion) {

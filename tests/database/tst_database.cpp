@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -228,7 +229,9 @@ private slots:
     void olderVersionsMigrateKeepingEveryRow_data();
     void olderVersionsMigrateKeepingEveryRow();
     void failingStepLeavesFileUnchanged();
+    void unknownVersionIsUsedUnchanged_data();
     void unknownVersionIsUsedUnchanged();
+    void fileThatCannotBeOpenedIsLeftAlone();
     void noBackupMeansNoMigration();
 
 private:
@@ -438,19 +441,43 @@ void TestDatabase::failingStepLeavesFileUnchanged()
     QCOMPARE(fileBytes(backupFiles().first()), original);
 }
 
+void TestDatabase::unknownVersionIsUsedUnchanged_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("newer release") << 3;
+    QTest::newRow("below the oldest layout") << -5;
+}
+
 void TestDatabase::unknownVersionIsUsedUnchanged()
 {
+    QFETCH(int, version);
     runOnFile("kurvomat.db",
-              fixtureSchema(1) + fixtureRows(1) + QStringList{"PRAGMA user_version = 3"});
+              fixtureSchema(1) + fixtureRows(1) +
+                  QStringList{QStringLiteral("PRAGMA user_version = %1").arg(version)});
     const QByteArray original = fileBytes("kurvomat.db");
     QTest::ignoreMessage(
         QtDebugMsg, "migrateDatabaseToCurrent: database migration failed: Unknown base version");
     CDatabase* db = CDatabase::instance();
     QVERIFY(db->isReady());
-    QCOMPARE(db->databaseVersion(), 3);
+    QCOMPARE(db->databaseVersion(), version);
     CDatabase::release();
     QCOMPARE(fileBytes("kurvomat.db"), original);
     QCOMPARE(backupFiles().size(), 1);
+}
+
+void TestDatabase::fileThatCannotBeOpenedIsLeftAlone()
+{
+    // A folder under the database's name: SQLite cannot open it.
+    QVERIFY(QDir().mkdir("kurvomat.db"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("openDatabase: cannot open kurvomat.db"));
+    QTest::ignoreMessage(QtDebugMsg, "migrateDatabaseToCurrent: database not open");
+    CDatabase* db = CDatabase::instance();
+    QVERIFY(!db->isReady());
+    QVERIFY(!QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen());
+    CDatabase::release();
+    QVERIFY(QFileInfo("kurvomat.db").isDir());
+    QVERIFY(QDir("kurvomat.db").isEmpty());
+    QVERIFY(backupFiles().isEmpty());
 }
 
 void TestDatabase::noBackupMeansNoMigration()
