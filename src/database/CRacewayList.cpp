@@ -211,7 +211,7 @@ int CRacewayList::addRaceway(const CRaceway& raceway)
     int newId = 0;
     const bool stored = SqlRows::inTransaction([&raceway, &newId] {
         QVariantList values = racewayValues(raceway);
-        values.insert(13, QString()); // currentRw: not current
+        values.insert(13, QStringLiteral("")); // currentRw: an empty text, not current
         values.insert(14, raceway.minTime());
         values.append(raceway.startAndEndSensorSeparate() ? 1 : 0);
         QSqlQuery insert;

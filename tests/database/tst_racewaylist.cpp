@@ -152,6 +152,7 @@ void TestRacewayList::addedRacewayReadsBackWhole()
     const int id = raceways.addRaceway(raceway);
     QVERIFY(id > 0);
     QCOMPARE(marks(), (QStringList{"DEFAULT=x", "O'Brien's Bahn="}));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM raceways WHERE currentRw = ''"), 1);
     QSqlQuery text("SELECT ioSettings FROM raceways WHERE id = " + QString::number(id));
     QVERIFY(text.next());
     QVERIFY(text.value(0).toString().endsWith("|end_stream|"));
