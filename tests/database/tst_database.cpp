@@ -1,6 +1,8 @@
 // Opening, creating and migrating kurvomat.db, with fixture files of every older layout.
 
 #include "FreshDatabaseDir.h"
+#include "ListTestHelpers.h"
+#include "OtherConnection.h"
 
 #include "database/CCarList.h"
 #include "database/CDatabase.h"
@@ -233,6 +235,8 @@ private slots:
     void unknownVersionIsUsedUnchanged();
     void fileThatCannotBeOpenedIsLeftAlone();
     void noBackupMeansNoMigration();
+    void lockedFileIsNeitherCopiedNorMigrated();
+    void damagedFileIsCopiedOnce();
 
 private:
     QString schemaOfNewFile();
@@ -267,6 +271,7 @@ void TestDatabase::newFileGetsSchemaAndDefaultRows()
 {
     CDatabase* db = CDatabase::instance();
     QVERIFY(db->isReady());
+    QVERIFY(db->lastOpenError().isEmpty());
     QCOMPARE(queryInt("PRAGMA user_version"), 2);
     // Ten tables of the program and SQLite's own sequence table.
     QCOMPARE(queryInt("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), 11);
@@ -473,6 +478,7 @@ void TestDatabase::fileThatCannotBeOpenedIsLeftAlone()
     QTest::ignoreMessage(QtDebugMsg, "migrateDatabaseToCurrent: database not open");
     CDatabase* db = CDatabase::instance();
     QVERIFY(!db->isReady());
+    QVERIFY(db->lastOpenError().contains("kurvomat.db"));
     QVERIFY(!QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen());
     CDatabase::release();
     QVERIFY(QFileInfo("kurvomat.db").isDir());
@@ -496,6 +502,52 @@ void TestDatabase::noBackupMeansNoMigration()
     CDatabase::release();
     QCOMPARE(fileBytes("kurvomat.db"), original);
     QVERIFY(QDir::current().entryList({"*.part"}, QDir::Files).isEmpty());
+}
+
+void TestDatabase::lockedFileIsNeitherCopiedNorMigrated()
+{
+    runOnFile("kurvomat.db", fixtureSchema(1) + fixtureRows(1));
+    const QByteArray original = fileBytes("kurvomat.db");
+    OtherConnection::useShortBusyTimeout();
+    OtherConnection other;
+    QVERIFY(other.holdExclusiveLock());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read kurvomat.db.*locked"));
+    CDatabase* db = CDatabase::instance();
+    QVERIFY(!db->isReady());
+    QVERIFY2(db->lastOpenError().contains("gesperrt"), qPrintable(db->lastOpenError()));
+    QVERIFY(!QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen());
+    QVERIFY(backupFiles().isEmpty());
+    QVERIFY(other.endTransaction());
+    QCOMPARE(fileBytes("kurvomat.db"), original);
+
+    // Once the other program lets go, trying again migrates as usual.
+    QVERIFY(db->openDatabase(db->fileName()));
+    QVERIFY(db->lastOpenError().isEmpty());
+    QCOMPARE(queryInt("PRAGMA user_version"), 2);
+    CDatabase::release();
+    QCOMPARE(backupFiles().size(), 1);
+}
+
+void TestDatabase::damagedFileIsCopiedOnce()
+{
+    const QByteArray garbage(4096, 'x');
+    ListTestHelpers::writeFile("kurvomat.db", garbage);
+    for (int start = 0; start < 2; ++start) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read kurvomat.db"));
+        CDatabase* db = CDatabase::instance();
+        QVERIFY(!db->isReady());
+        QVERIFY2(db->lastOpenError().contains("keine lesbare Datenbank"),
+                 qPrintable(db->lastOpenError()));
+        CDatabase::release();
+        const QStringList backups = backupFiles();
+        QCOMPARE(backups.size(), 1);
+        QCOMPARE(fileBytes(backups.first()), garbage);
+        // A copy from an earlier start, so a second copy would get a name of its own.
+        if (start == 0)
+            QVERIFY(QFile::rename(backups.first(), "20200101_000000kurvomat_backup_.db"));
+    }
+    QCOMPARE(fileBytes("kurvomat.db"), garbage);
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)
