@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+CDatabase::FileCopier CDatabase::s_fileCopier;
 CDatabase* CDatabase::s_instance = nullptr;
 int CDatabase::s_references = 0;
 
@@ -598,6 +599,11 @@ QString CDatabase::backupFileName()
            QStringLiteral("kurvomat_backup_.db");
 }
 
+void CDatabase::setFileCopierForTest(FileCopier copier)
+{
+    s_fileCopier = std::move(copier);
+}
+
 bool CDatabase::makeBackupCopy()
 {
     const QFileInfo original(m_fileName);
@@ -606,7 +612,9 @@ bool CDatabase::makeBackupCopy()
     QFile::remove(partial);
     // Copy under a provisional name first, so an older copy of the same name survives a
     // failed copy.
-    if (!QFile::copy(m_fileName, partial)) {
+    const bool copied =
+        s_fileCopier ? s_fileCopier(m_fileName, partial) : QFile::copy(m_fileName, partial);
+    if (!copied) {
         qWarning().noquote() << "openDatabase: copying" << m_fileName << "to" << partial
                              << "failed";
         QFile::remove(partial);

@@ -52,6 +52,11 @@ public:
     // Name of the backup copy made now: "yyyyMMdd_hhmmss" + "kurvomat_backup_.db".
     static QString backupFileName();
 
+    // Copies the file for the backup copy; tests put in a copy that ends short but reports
+    // success. An empty function restores QFile::copy.
+    using FileCopier = std::function<bool(const QString& from, const QString& to)>;
+    static void setFileCopierForTest(FileCopier copier);
+
 private:
     CDatabase();
     ~CDatabase();
@@ -76,6 +81,7 @@ private:
     bool m_ready = false;
     QString m_lastOpenError;
 
+    static FileCopier s_fileCopier;
     static CDatabase* s_instance;
     static int s_references;
 };

@@ -23,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 namespace {
 
 // Layouts of the older releases, written out as those releases created them.
@@ -237,6 +240,8 @@ private slots:
     void noBackupMeansNoMigration();
     void lockedFileIsNeitherCopiedNorMigrated();
     void damagedFileIsCopiedOnce();
+    void failedBackupCopyMeansNoMigration_data();
+    void failedBackupCopyMeansNoMigration();
 
 private:
     QString schemaOfNewFile();
@@ -548,6 +553,48 @@ void TestDatabase::damagedFileIsCopiedOnce()
             QVERIFY(QFile::rename(backups.first(), "20200101_000000kurvomat_backup_.db"));
     }
     QCOMPARE(fileBytes("kurvomat.db"), garbage);
+}
+
+void TestDatabase::failedBackupCopyMeansNoMigration_data()
+{
+    QTest::addColumn<bool>("reportedComplete");
+    // A file-size limit below the file's size stands in for a disk that fills up while copying.
+    QTest::newRow("disk full while copying") << false;
+    QTest::newRow("copy ends short but reports success") << true;
+}
+
+void TestDatabase::failedBackupCopyMeansNoMigration()
+{
+    QFETCH(bool, reportedComplete);
+    runOnFile("kurvomat.db", fixtureSchema(1) + fixtureRows(1));
+    const QByteArray original = fileBytes("kurvomat.db");
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    ::getrlimit(RLIMIT_FSIZE, &oldLimit);
+    if (reportedComplete) {
+        CDatabase::setFileCopierForTest([](const QString& from, const QString& to) {
+            QFile source(from);
+            QFile target(to);
+            return source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly) &&
+                   target.write(source.read(source.size() / 2)) > 0;
+        });
+    } else {
+        rlimit limit = oldLimit;
+        limit.rlim_cur = rlim_t(original.size() / 2);
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &limit) == 0);
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("openDatabase: .*(failed|incomplete)"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no complete backup copy"));
+    CDatabase* db = CDatabase::instance();
+    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+    ::signal(SIGXFSZ, oldHandler);
+    CDatabase::setFileCopierForTest(nullptr);
+    QVERIFY(!db->isReady());
+    QVERIFY(db->lastOpenError().contains("Sicherungskopie"));
+    CDatabase::release();
+    QCOMPARE(fileBytes("kurvomat.db"), original);
+    QVERIFY(backupFiles().isEmpty());
+    QVERIFY(QDir::current().entryList({"*.part"}, QDir::Files).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDatabase)
