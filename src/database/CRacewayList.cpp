@@ -302,3 +302,10 @@ bool CRacewayList::removeRaceway(QModelIndex index)
     ensureCurrentRaceway();
     return removed;
 }
+
+int CRacewayList::racewayIdOfTrack(int trackId)
+{
+    return SqlRows::firstValue(QStringLiteral("SELECT racewayId FROM tracks WHERE id = ?"),
+                               {trackId})
+        .toInt();
+}
