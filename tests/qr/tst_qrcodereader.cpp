@@ -3,6 +3,7 @@
 #include "common/ModalDialogs.h"
 
 #include "model/CSettingsData.h"
+#include "qr/CCameraFrameSource.h"
 #include "qr/CQrCodeReaderDialog.h"
 #include "qr/CQrCodec.h"
 #include "qr/QrCodeTags.h"
@@ -56,6 +57,8 @@ private slots:
     void twoReadsInARow();
     void changedSettings();
     void closingEndsWorkerInBoundedTime();
+    void systemCameras();
+    void grabberThrottlesFrames();
 
 private:
     std::unique_ptr<CFakeDialogs> m_dialogs;
@@ -227,6 +230,35 @@ void TestQrCodeReader::closingEndsWorkerInBoundedTime()
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(threadEnded.count(), 1);
     QVERIFY(watched.isNull());
+}
+
+// Without the test's cameras: a description that no camera of the system has finds none.
+void TestQrCodeReader::systemCameras()
+{
+    CQrCodeReaderDialog::setFrameSourceFactory({});
+    QVERIFY(!CCameraFrameSource::create(QString()));
+    QVERIFY(!CCameraFrameSource::create("No such camera 4711"));
+    m_settings.setQrCodeHandlingCamera("No such camera 4711");
+    CQrCodeReaderDialog dialog(&m_settings);
+    QCOMPARE(dialog.frameSource(), nullptr);
+    QCOMPARE(dialog.readQrCode(), QString());
+    QCOMPARE(m_dialogs->lastText("information"),
+             QStringLiteral("Die konfigurierte Kamera konnte nicht gefunden werden."));
+}
+
+void TestQrCodeReader::grabberThrottlesFrames()
+{
+    CVideoFrameGrabber grabber;
+    QSignalSpy grabbed(&grabber, &CVideoFrameGrabber::frameGrabbed);
+    QVERIFY(grabbed.isValid());
+    QVERIFY(grabber.supportedPixelFormats(QAbstractVideoBuffer::NoHandle)
+                .contains(QVideoFrame::Format_YUYV));
+    const QImage picture = frameWithCode(qrCodeCarTag + "GT 40");
+    QVERIFY(grabber.present(QVideoFrame(picture)));
+    QVERIFY(grabber.present(QVideoFrame(picture))); // too soon: dropped
+    QCOMPARE(grabbed.count(), 1);
+    QCOMPARE(CQrCodec::decode(grabbed.first().first().value<QImage>()), qrCodeCarTag + "GT 40");
+    QTRY_VERIFY((grabber.present(QVideoFrame(picture)), grabbed.count() == 2));
 }
 
 QTEST_MAIN(TestQrCodeReader)
