@@ -138,8 +138,9 @@ bool CDatabase::openDatabase(const QString& fileName)
                              << lastError().text();
         // Nothing is created or migrated, and an existing file is left as it is.
         qDebug() << "migrateDatabaseToCurrent: database not open";
-        return fail(text("Die Datenbank %1 kann nicht geöffnet werden: %2")
-                        .arg(fileName, lastError().text()));
+        return fail(
+            text(QT_TRANSLATE_NOOP("CDatabase", "Die Datenbank %1 kann nicht geöffnet werden: %2"))
+                .arg(fileName, lastError().text()));
     }
 
     int version = 0;
@@ -164,15 +165,19 @@ bool CDatabase::openDatabase(const QString& fileName)
         if (!makeBackupCopy()) {
             qWarning().noquote() << "openDatabase: no complete backup copy of" << fileName
                                  << "could be made; the file is left unchanged";
-            return fail(text("Von der Datenbank %1 konnte keine vollständige Sicherungskopie "
-                             "angelegt werden; sie wurde nicht auf den aktuellen Stand gebracht.")
-                            .arg(fileName));
+            return fail(
+                text(QT_TRANSLATE_NOOP(
+                         "CDatabase",
+                         "Von der Datenbank %1 konnte keine vollständige Sicherungskopie "
+                         "angelegt werden; sie wurde nicht auf den aktuellen Stand gebracht."))
+                    .arg(fileName));
         }
         if (!open()) {
             qWarning().noquote() << "openDatabase: cannot open" << fileName << ":"
                                  << lastError().text();
             qDebug() << "migrateDatabaseToCurrent: database not open";
-            return fail(text("Die Datenbank %1 kann nicht geöffnet werden: %2")
+            return fail(text(QT_TRANSLATE_NOOP("CDatabase",
+                                               "Die Datenbank %1 kann nicht geöffnet werden: %2"))
                             .arg(fileName, lastError().text()));
         }
         if (version < -2 || version > m_currentVersion) {
@@ -183,8 +188,10 @@ bool CDatabase::openDatabase(const QString& fileName)
         }
         if (!migrateDatabaseToCurrent(version)) {
             closeConnection();
-            return fail(text("Die Datenbank %1 konnte nicht auf den aktuellen Stand gebracht "
-                             "werden und ist unverändert.")
+            return fail(text(QT_TRANSLATE_NOOP(
+                                 "CDatabase",
+                                 "Die Datenbank %1 konnte nicht auf den aktuellen Stand gebracht "
+                                 "werden und ist unverändert."))
                             .arg(fileName));
         }
         m_ready = true;
@@ -197,7 +204,9 @@ bool CDatabase::openDatabase(const QString& fileName)
         qWarning().noquote() << "openDatabase: creating the tables of" << fileName << "failed";
         closeConnection();
         return fail(
-            text("Die Tabellen der Datenbank %1 konnten nicht angelegt werden.").arg(fileName));
+            text(QT_TRANSLATE_NOOP("CDatabase",
+                                   "Die Tabellen der Datenbank %1 konnten nicht angelegt werden."))
+                .arg(fileName));
     }
     m_ready = true;
     return true;
@@ -219,14 +228,18 @@ bool CDatabase::refuseUnreadableFile(const QSqlError& error)
                          << "; nothing is migrated";
     if (!broken) {
         // Locked by another program, say: the file is fine and needs no copy.
-        return fail(text("Die Datenbank %1 kann nicht gelesen werden, vielleicht hat ein anderes "
-                         "Programm sie gesperrt: %2")
-                        .arg(m_fileName, error.text()));
+        return fail(
+            text(QT_TRANSLATE_NOOP(
+                     "CDatabase",
+                     "Die Datenbank %1 kann nicht gelesen werden, vielleicht hat ein anderes "
+                     "Programm sie gesperrt: %2"))
+                .arg(m_fileName, error.text()));
     }
     // A damaged file is kept once as it is, not copied again at every start.
     if (!hasBackupOfSameContent() && !makeBackupCopy())
         qWarning().noquote() << "openDatabase: no backup copy of the damaged" << m_fileName;
-    return fail(text("Die Datei %1 ist keine lesbare Datenbank: %2").arg(m_fileName, error.text()));
+    return fail(text(QT_TRANSLATE_NOOP("CDatabase", "Die Datei %1 ist keine lesbare Datenbank: %2"))
+                    .arg(m_fileName, error.text()));
 }
 
 bool CDatabase::hasBackupOfSameContent() const
