@@ -438,6 +438,9 @@ void CRaceLogic::handleStateEvent(int event)
             // Training and qualifying wait for the operator when they are over.
             const bool training = state == TrainingRunning;
             finishPhase(training ? tr("Training wurde beendet") : tr("Qualifying wurde beendet"));
+            // A receiver of the phase's end may have deleted the race, which ends it.
+            if (m_state != state)
+                return;
             setState(state + 1);
             emitManagementProgress(training ? CRaceManagementProgress::TrainingFinished
                                             : CRaceManagementProgress::QualifyingFinished);
@@ -452,6 +455,8 @@ void CRaceLogic::handleStateEvent(int event)
             completeRace();
         else
             abortRace();
+        if (m_state != RaceRunning)
+            return;
         setState(RaceFinished);
         // A tournament heat waits for the operator; any other race moves on with the same event.
         if (m_tournament)

@@ -330,15 +330,21 @@ void TestRaceLogicResults::raceEndsByItsTimeLimit()
 void TestRaceLogicResults::deletingTheRaceOnAFalseStart_data()
 {
     QTest::addColumn<bool>("tournament");
-    QTest::newRow("quick race, deleted when it is cancelled") << false;
-    QTest::newRow("tournament heat, deleted when it waits") << true;
+    // When the receiver deletes the race: "cancelled", "waiting" (the heat waits for the
+    // operator) or "ended" (the race's end event).
+    QTest::addColumn<QString>("deleteOn");
+    QTest::newRow("quick race, deleted when it is cancelled") << false << "cancelled";
+    QTest::newRow("quick race, deleted at its end event") << false << "ended";
+    QTest::newRow("tournament heat, deleted when it waits") << true << "waiting";
+    QTest::newRow("tournament heat, deleted at its end event") << true << "ended";
 }
 
-// The receiver of the race's end deletes the race while the false starter's event is being
-// handled: the rest of that event must not touch the lanes that went with it.
+// A receiver deletes the race while the false starter's event is being handled: the rest of
+// that event must not touch the lanes that went with it, and the race ends once.
 void TestRaceLogicResults::deletingTheRaceOnAFalseStart()
 {
     QFETCH(bool, tournament);
+    QFETCH(QString, deleteOn);
 
     CRaceSettings settings;
     settings.setStartType(1);
@@ -346,14 +352,22 @@ void TestRaceLogicResults::deletingTheRaceOnAFalseStart()
     RaceLogicHarness harness;
     harness.create(settings);
     CRaceLogic& logic = harness.logic();
-    if (tournament)
-        connect(&logic, &CRaceLogic::emitRaceManagementEvent, &harness,
-                [&harness] { harness.deleteRace(); });
+    QSignalSpy cancelled(&logic, &CRaceLogic::RaceCancelled);
+    QVERIFY(cancelled.isValid());
+    const auto deleteRace = [&harness] {
+        if (harness.race())
+            harness.deleteRace();
+    };
+    if (deleteOn == "cancelled")
+        connect(&logic, &CRaceLogic::RaceCancelled, &harness, deleteRace);
+    else if (deleteOn == "waiting")
+        connect(&logic, &CRaceLogic::emitRaceManagementEvent, &harness, deleteRace);
     else
-        connect(&logic, &CRaceLogic::RaceCancelled, &harness, [&harness] {
-            if (harness.race())
-                harness.deleteRace();
-        });
+        connect(&logic, &CRaceLogic::RaceEventHappened, &harness,
+                [deleteRace](const CRaceEvent& event) {
+                    if (event.type() == CRaceEvent::TypeRaceFinished)
+                        deleteRace();
+                });
 
     if (tournament)
         logic.startTournamentRace(harness.race());
@@ -367,6 +381,7 @@ void TestRaceLogicResults::deletingTheRaceOnAFalseStart()
     QCOMPARE(logic.numberOfRaceMembers(), 0);
     QCOMPARE(logic.phaseState(), int(CRaceLogic::Idle));
     QVERIFY(!logic.isRunning());
+    QCOMPARE(cancelled.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestRaceLogicResults)
