@@ -60,6 +60,7 @@ void CRaceLogic::finishRace()
 
     if (!m_running)
         return;
+    stopPhaseClock();
     m_running = false;
     for (int i = 0; i < numberOfRaceMembers(); ++i)
         vUpdateRaceMember(i, 0);
@@ -80,15 +81,17 @@ void CRaceLogic::updateDistanceDriven()
     for (auto& logic : m_memberLogics) {
         const CRaceMember* member = logic->raceMember();
         if (member && member->car().isValid() && !m_carList->updateDistanceDriven(member->car()))
-            qDebug() << "CRaceLogic: the driven distance of" << member->car().name()
-                     << "could not be stored";
+            emit storeFinished(false,
+                               tr("Die gefahrene Strecke des Autos %1 konnte nicht gespeichert "
+                                  "werden")
+                                   .arg(member->car().name()));
     }
 }
 
 void CRaceLogic::updateFastestLaps()
 {
-    for (auto& logic : m_memberLogics) {
-        const CRaceMember* member = logic->raceMember();
+    for (size_t lane = 0; lane < m_memberLogics.size(); ++lane) {
+        const CRaceMember* member = m_memberLogics[lane]->raceMember();
         if (!member || member->numberOfLaps() == 0 || !member->isValid())
             continue;
         const int trackId = member->trackId();
@@ -96,7 +99,7 @@ void CRaceLogic::updateFastestLaps()
         // current while the race ran.
         const int racewayId = CRacewayList::racewayIdOfTrack(trackId);
         if (racewayId == 0) {
-            qDebug() << "CRaceLogic: lane" << trackId
+            qDebug() << "CRaceLogic: the track of lane" << lane + 1
                      << "is not stored; its fastest lap is not kept";
             continue;
         }
@@ -111,15 +114,20 @@ void CRaceLogic::updateFastestLaps()
             stored.setDriverId(driverId);
             stored.setTime(static_cast<unsigned int>(best));
             if (!m_fastestLapList->addFastestLap(stored))
-                qDebug() << "CRaceLogic: the fastest lap of lane" << member->trackId()
-                         << "could not be stored";
+                reportFastestLapNotStored(lane);
         } else if (static_cast<unsigned int>(best) < stored.time()) {
             stored.setTime(static_cast<unsigned int>(best));
             if (!m_fastestLapList->updateFastestLapTime(stored))
-                qDebug() << "CRaceLogic: the fastest lap of lane" << member->trackId()
-                         << "could not be updated";
+                reportFastestLapNotStored(lane);
         }
     }
+}
+
+void CRaceLogic::reportFastestLapNotStored(size_t lane)
+{
+    emit storeFinished(
+        false,
+        tr("Die schnellste Runde auf Spur %1 konnte nicht gespeichert werden").arg(lane + 1));
 }
 
 bool CRaceLogic::saveToDatabase(QString raceName)
