@@ -2,6 +2,7 @@
 #include "EventRecorder.h"
 #include "PtyDevice.h"
 
+#include "io/CCarreraCu.h"
 #include "io/CCarreraCuEvent.h"
 #include "io/CCarreraCuIo.h"
 #include "io/CCarreraCuMessage.h"
@@ -10,6 +11,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QElapsedTimer>
+#include <QMutex>
 #include <QtTest>
 
 #include <memory>
@@ -31,6 +33,46 @@ void deliver(CCarreraCuIo& io, const QByteArray& text)
     event.text = QString::fromLatin1(text);
     QCoreApplication::sendEvent(&io, &event);
 }
+
+// Collects the warnings of every thread while it exists, and passes them on.
+class WarningCollector
+{
+public:
+    WarningCollector()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&WarningCollector::handle);
+    }
+    ~WarningCollector()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+
+    QStringList warnings() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_warnings;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        WarningCollector* self = s_current;
+        if (type == QtWarningMsg) {
+            QMutexLocker locker(&self->m_mutex);
+            self->m_warnings.append(text);
+        }
+        self->m_previous(type, context, text);
+    }
+
+    static WarningCollector* s_current;
+    QtMessageHandler m_previous = nullptr;
+    mutable QMutex m_mutex;
+    QStringList m_warnings;
+};
+
+WarningCollector* WarningCollector::s_current = nullptr;
 
 } // namespace
 
@@ -63,6 +105,13 @@ private slots:
     void receiverHandedBackWhenDeleted();
     void noPortNameEndsAtOnce();
     void missingPortEndsAtOnce();
+
+    void recoveredRecord_data();
+    void recoveredRecord();
+    void repeatedAnswerAtTheNextStartIsNoCrossing();
+    void nextPollFollowsAnAnswerAtOnce();
+    void runWarnsNothing();
+    void lostPortIsReportedAndOpenedAgain();
 
 private:
     // The device and the interface polling it; the interface goes first on cleanup.
@@ -293,6 +342,43 @@ void TestCarreraCu::answersThroughTheLink_data()
         << QList<int>{2} << QList<int>{200} << false;
     QTest::newRow("unfinished answer dropped")
         << QByteArrayList{car1.left(6), car2} << 0 << QList<int>{2} << QList<int>{200} << true;
+    // The bound of 256 bytes without a frame end drops the garbage, never the next answer.
+    QTest::newRow("record after garbage beyond the bound")
+        << QByteArrayList{QByteArray(300, 'x') + '|' + car2} << 20 << QList<int>{2}
+        << QList<int>{200} << false;
+    QTest::newRow("bound reached over several reads")
+        << QByteArrayList{QByteArray(200, 'x') + '|' + QByteArray(200, 'x') + '|' + car1, car2}
+        << 20 << QList<int>{1, 2} << QList<int>{100, 200} << false;
+    QTest::newRow("noise byte before a record") << QByteArrayList{'x' + car1, car2} << 0
+                                                << QList<int>{1, 2} << QList<int>{100, 200} << true;
+    QTest::newRow("garbage before a record, then its rest")
+        << QByteArrayList{QByteArray("zz") + car1.left(4) + '|' + car1.mid(4)} << 30
+        << QList<int>{1} << QList<int>{100} << true;
+    QTest::newRow("noise before a record with a bad checksum")
+        << QByteArrayList{QByteArray("x?3000010321;$"), car2} << 0 << QList<int>{2}
+        << QList<int>{200} << true;
+}
+
+void TestCarreraCu::recoveredRecord_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QByteArray>("recovered");
+    const QByteArray car1 = CarreraCuEmulator::lapRecord(1, 100, 1);
+    QTest::newRow("noise byte") << QByteArray('\x00' + car1) << car1;
+    QTest::newRow("long garbage") << QByteArray(QByteArray(40, '#') + car1) << car1;
+    QTest::newRow("the record alone") << car1 << QByteArray();
+    QTest::newRow("bad checksum") << QByteArray("x?3000010321;$") << QByteArray();
+    QTest::newRow("no poll character") << QByteArray("xx3000010321:$") << QByteArray();
+    QTest::newRow("character out of range") << QByteArray("x?3000A10321:$") << QByteArray();
+    QTest::newRow("one character short") << QByteArray("xx?300010321:$") << QByteArray();
+    QTest::newRow("short garbage frame") << QByteArray("xx$") << QByteArray();
+}
+
+void TestCarreraCu::recoveredRecord()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(QByteArray, recovered);
+    QCOMPARE(CCarreraCu::recoverTimerRecord(frame), recovered);
 }
 
 void TestCarreraCu::answersThroughTheLink()
@@ -387,6 +473,96 @@ void TestCarreraCu::receiverHandedBackWhenDeleted()
     QTRY_COMPARE(m_recorder.inputs.size(), 1);
     QCOMPARE(m_recorder.firstInputs(), QList<int>{2});
     QVERIFY(m_io->isRunning());
+}
+
+void TestCarreraCu::repeatedAnswerAtTheNextStartIsNoCrossing()
+{
+    startLink();
+    const QByteArray car1 = CarreraCuEmulator::lapRecord(1, 100, 1);
+    m_emulator->queueAnswer(car1);
+    QTRY_COMPARE(m_recorder.inputs.size(), 1);
+    m_io->stop();
+    QTRY_VERIFY(!m_io->isRunning());
+
+    // The unit repeats its last answer to the first poll of the next race.
+    m_emulator->queueAnswer(car1);
+    m_emulator->queueAnswer(CarreraCuEmulator::lapRecord(2, 200, 1));
+    m_io->start();
+    QTRY_COMPARE(m_recorder.stamps.last(), 200);
+    QCOMPARE(m_recorder.firstInputs(), (QList<int>{1, 2}));
+}
+
+void TestCarreraCu::nextPollFollowsAnAnswerAtOnce()
+{
+    startLink();
+    QTRY_VERIFY(m_emulator->pollCount() >= 1);
+    constexpr int answers = 30;
+    for (int n = 1; n <= answers; ++n)
+        m_emulator->queueAnswer(CarreraCuEmulator::lapRecord(1 + n % 8, quint32(n), 1));
+    QElapsedTimer timer;
+    timer.start();
+    QTRY_COMPARE(m_recorder.inputs.size(), answers);
+    // Waiting out the read time-out after every answer would take 100 ms each.
+    QVERIFY2(timer.elapsed() < answers * CCarreraCu::readTimeoutMs / 2,
+             qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(m_emulator->pollsDuringAnswer(), 0);
+}
+
+void TestCarreraCu::runWarnsNothing()
+{
+    // The port and its notifiers belong to the poll thread; made anywhere else, Qt warns.
+    WarningCollector collector;
+    startLink();
+    m_emulator->queueAnswer(exampleRecord);
+    QTRY_COMPARE(m_recorder.inputs.size(), 1);
+    m_io->stop();
+    QTRY_VERIFY(!m_io->isRunning());
+    m_io->start();
+    m_emulator->queueAnswer(CarreraCuEmulator::lapRecord(2, 5, 1));
+    QTRY_COMPARE(m_recorder.inputs.size(), 2);
+    m_io.reset();
+    QCOMPARE(collector.warnings(), QStringList());
+}
+
+void TestCarreraCu::lostPortIsReportedAndOpenedAgain()
+{
+    PtyAlias alias;
+    m_pty = std::make_unique<PtyDevice>();
+    QVERIFY(alias.pointTo(*m_pty));
+    m_emulator = std::make_unique<CarreraCuEmulator>(*m_pty);
+    m_io = std::make_unique<CCarreraCuIo>(configurationFor(alias.path()));
+    m_io->setReceiver(&m_recorder);
+    QSignalSpy lost(m_io.get(), &CRacewayIo::connectionLost);
+    QSignalSpy restored(m_io.get(), &CRacewayIo::connectionRestored);
+    QVERIFY(lost.isValid());
+    QVERIFY(restored.isValid());
+    m_io->start();
+    m_emulator->queueAnswer(CarreraCuEmulator::lapRecord(1, 100, 1));
+    QTRY_COMPARE(m_recorder.inputs.size(), 1);
+
+    // Unplugged mid-race: told once, and the race goes on waiting for the unit.
+    m_emulator.reset();
+    m_pty->hangUp();
+    QTRY_COMPARE(lost.size(), 1);
+    QVERIFY(m_io->isRunning());
+    QCOMPARE(restored.size(), 0);
+
+    // Plugged in again under the same name: the laps come again.
+    m_pty = std::make_unique<PtyDevice>();
+    QVERIFY(alias.pointTo(*m_pty));
+    m_emulator = std::make_unique<CarreraCuEmulator>(*m_pty);
+    m_emulator->queueAnswer(CarreraCuEmulator::lapRecord(2, 200, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(restored.size() == 1, 10000);
+    QTRY_COMPARE(m_recorder.inputs.size(), 2);
+    QCOMPARE(m_recorder.firstInputs(), (QList<int>{1, 2}));
+    QCOMPARE(lost.size(), 1);
+
+    // A stop ends the attempts to reopen at once.
+    m_emulator.reset();
+    m_pty->hangUp();
+    QTRY_COMPARE(lost.size(), 2);
+    m_io->stop();
+    QTRY_VERIFY(!m_io->isRunning());
 }
 
 void TestCarreraCu::noPortNameEndsAtOnce()
