@@ -68,6 +68,7 @@ private slots:
     void runningNeedsAnOpenPort();
     void refusedBoxStaysOpen();
     void receiverHandedBackWhenDeleted();
+    void unpluggedBoxIsClosed();
 
     void configurationRoundTrip();
     void oldConfigurationLayout();
@@ -384,6 +385,21 @@ void TestRaceControl::receiverHandedBackWhenDeleted()
     m_box->write(RaceControlEmulator::eventFrame(0x0201, 96));
     QTRY_COMPARE(m_recorder->inputs.size(), 1);
     QCOMPARE(m_recorder->stamps.first(), 20);
+}
+
+void TestRaceControl::unpluggedBoxIsClosed()
+{
+    QSignalSpy lost(m_io.get(), &CRacewayIo::connectionLost);
+    QVERIFY(lost.isValid());
+    connectBox(0);
+    m_box->write(RaceControlEmulator::eventFrame(0x0201, 48));
+    QTRY_COMPARE(m_recorder->inputs.size(), 1);
+
+    m_box.reset();
+    m_pty->hangUp();
+    QTRY_COMPARE(lost.size(), 1);
+    QVERIFY(!Link()->isConnected());
+    QCOMPARE(m_recorder->inputs.size(), 1);
 }
 
 void TestRaceControl::configurationRoundTrip()
