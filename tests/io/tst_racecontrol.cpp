@@ -389,9 +389,15 @@ void TestRaceControl::receiverHandedBackWhenDeleted()
 
 void TestRaceControl::unpluggedBoxIsClosed()
 {
+    // Hung up under a name of its own: the port's lock file then never names a pseudo-terminal
+    // that another test gets next.
+    PtyAlias alias;
+    QVERIFY(alias.pointTo(*m_pty));
     QSignalSpy lost(m_io.get(), &CRacewayIo::connectionLost);
     QVERIFY(lost.isValid());
-    connectBox(0);
+    m_io->setPortName(alias.path(), 0);
+    m_io->reconnect();
+    QVERIFY(Link()->isConnected());
     m_box->write(RaceControlEmulator::eventFrame(0x0201, 48));
     QTRY_COMPARE(m_recorder->inputs.size(), 1);
 
