@@ -1,5 +1,6 @@
 #include "CarreraCuEmulator.h"
 #include "EventRecorder.h"
+#include "MessageCollector.h"
 #include "PtyDevice.h"
 
 #include "io/CCarreraCu.h"
@@ -11,7 +12,6 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QtTest>
 
 #include <memory>
@@ -33,46 +33,6 @@ void deliver(CCarreraCuIo& io, const QByteArray& text)
     event.text = QString::fromLatin1(text);
     QCoreApplication::sendEvent(&io, &event);
 }
-
-// Collects the warnings of every thread while it exists, and passes them on.
-class WarningCollector
-{
-public:
-    WarningCollector()
-    {
-        s_current = this;
-        m_previous = qInstallMessageHandler(&WarningCollector::handle);
-    }
-    ~WarningCollector()
-    {
-        qInstallMessageHandler(m_previous);
-        s_current = nullptr;
-    }
-
-    QStringList warnings() const
-    {
-        QMutexLocker locker(&m_mutex);
-        return m_warnings;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        WarningCollector* self = s_current;
-        if (type == QtWarningMsg) {
-            QMutexLocker locker(&self->m_mutex);
-            self->m_warnings.append(text);
-        }
-        self->m_previous(type, context, text);
-    }
-
-    static WarningCollector* s_current;
-    QtMessageHandler m_previous = nullptr;
-    mutable QMutex m_mutex;
-    QStringList m_warnings;
-};
-
-WarningCollector* WarningCollector::s_current = nullptr;
 
 } // namespace
 
@@ -110,6 +70,7 @@ private slots:
     void recoveredRecord();
     void repeatedAnswerAtTheNextStartIsNoCrossing();
     void nextPollFollowsAnAnswerAtOnce();
+    void endlessNoiseIsGivenUp();
     void runWarnsNothing();
     void lostPortIsReportedAndOpenedAgain();
 
@@ -508,10 +469,26 @@ void TestCarreraCu::nextPollFollowsAnAnswerAtOnce()
     QCOMPARE(m_emulator->pollsDuringAnswer(), 0);
 }
 
+void TestCarreraCu::endlessNoiseIsGivenUp()
+{
+    // Noise without a frame end that never pauses long enough for the read time-out: the link
+    // keeps at most 256 bytes of it, gives it up and polls again meanwhile.
+    startLink();
+    CarreraCuEmulator::Answer noise;
+    for (int n = 0; n < 24; ++n)
+        noise.chunks.append(QByteArray(64, 'x'));
+    noise.gapMs = 10;
+    m_emulator->queueAnswer(noise);
+    const QByteArray car2 = CarreraCuEmulator::lapRecord(2, 200, 1);
+    m_emulator->queueAnswer(car2);
+    QTRY_COMPARE(m_recorder.stamps, QList<int>{200});
+    QVERIFY(m_emulator->pollsDuringAnswer() > 0);
+}
+
 void TestCarreraCu::runWarnsNothing()
 {
     // The port and its notifiers belong to the poll thread; made anywhere else, Qt warns.
-    WarningCollector collector;
+    MessageCollector collector(QtWarningMsg);
     startLink();
     m_emulator->queueAnswer(exampleRecord);
     QTRY_COMPARE(m_recorder.inputs.size(), 1);
@@ -521,7 +498,7 @@ void TestCarreraCu::runWarnsNothing()
     m_emulator->queueAnswer(CarreraCuEmulator::lapRecord(2, 5, 1));
     QTRY_COMPARE(m_recorder.inputs.size(), 2);
     m_io.reset();
-    QCOMPARE(collector.warnings(), QStringList());
+    QCOMPARE(collector.messages(), QStringList());
 }
 
 void TestCarreraCu::lostPortIsReportedAndOpenedAgain()

@@ -2,14 +2,17 @@
 
 #include "EventRecorder.h"
 #include "FakeDeviceLibraries.h"
+#include "MessageCollector.h"
 #include "PollingIoChecks.h"
 
 #include "io/CParallelPortIo.h"
+#include "io/ThreadPriority.h"
 
 #include <QtTest>
 
 #include <chrono>
 #include <memory>
+#include <sched.h>
 #include <thread>
 
 namespace {
@@ -53,6 +56,7 @@ private slots:
     void storedAddresses_data();
     void storedAddresses();
     void pulsesAreCaught();
+    void pollingThreadTakesTheHighestPriority();
 
 private:
     FakeInpOut m_port;
@@ -227,6 +231,30 @@ void TestParallelPortIo::pulsesAreCaught()
         caught += recorder.activeInputs(n) == QList<int>{1} ? 1 : 0;
     QVERIFY2(caught <= pulses, qPrintable(QString::number(caught)));
     QVERIFY2(caught >= pulses * 3 / 4, qPrintable(QString::number(caught)));
+}
+
+void TestParallelPortIo::pollingThreadTakesTheHighestPriority()
+{
+    // What a thread of this process is granted: real-time where permitted (as root, say), else
+    // normal scheduling. Both must work.
+    QString granted;
+    int policy = -1;
+    std::thread probe([&] {
+        granted = ThreadPriority::raiseCurrentThread();
+        policy = sched_getscheduler(0) & ~SCHED_RESET_ON_FORK;
+    });
+    probe.join();
+    QCOMPARE(policy == SCHED_FIFO, granted.startsWith(QLatin1String("real-time")));
+
+    MessageCollector collector(QtDebugMsg);
+    CParallelPortIo io;
+    const long reads = m_port.readCount();
+    io.start();
+    QTRY_VERIFY(m_port.readCount() > reads + 2);
+    io.stop();
+    QTRY_VERIFY(!io.isRunning());
+    QVERIFY2(collector.messages().contains(QStringLiteral("Polling thread runs with ") + granted),
+             qPrintable(collector.messages().join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestParallelPortIo)
