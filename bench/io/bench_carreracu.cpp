@@ -118,7 +118,7 @@ double percentile(std::vector<double> values, double fraction)
 void recordsThroughTheLink(benchmark::State& state, int recordsPerPoll)
 {
     Rig rig(recordsPerPoll);
-    rig.waitForEvents(recordsPerPoll); // the first poll goes out after one read time-out
+    rig.waitForEvents(recordsPerPoll);
     const int batch = 10 * recordsPerPoll;
     int records = 0;
     const int pollsBefore = rig.emulator.pollCount();

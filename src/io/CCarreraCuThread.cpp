@@ -160,6 +160,9 @@ void CCarreraCuThread::run()
     }
     m_running = m_link->open(portName) && !m_stopRequested;
     m_link->appendCommand(pollCommand());
+    // The first poll goes out at once, not after a read time-out.
+    if (m_running)
+        m_link->sendPending();
 
     while (m_running && !m_stopRequested) {
         if (m_link->isPortLost()) {
@@ -215,6 +218,7 @@ bool CCarreraCuThread::reopenLostPort(const QString& portName)
         if (m_link->open(portName, false)) {
             qDebug() << "Carrera CU: connection on" << portName << "restored";
             m_link->appendCommand(pollCommand());
+            m_link->sendPending();
             postConnection(true);
             return true;
         }
