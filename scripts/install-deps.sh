@@ -11,9 +11,13 @@ packages=(
     qtmultimedia5-dev libqt5multimediawidgets5 libqt5multimedia5-plugins
     libqt5texttospeech5-dev
     qttools5-dev qttools5-dev-tools
+    libqt5svg5-dev
     libzxing-dev
     libbenchmark-dev
-    xvfb socat
+    qtspeech5-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    fonts-dejavu-core
+    xvfb xauth x11-utils xdotool imagemagick dbus dbus-x11 socat sox poppler-utils
 )
 
 missing=()

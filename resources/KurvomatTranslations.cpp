@@ -1,0 +1,26 @@
+#include "KurvomatTranslations.h"
+
+#include <QTranslator>
+
+// The resource's init function lives in the global namespace.
+static void initTranslationResource()
+{
+    Q_INIT_RESOURCE(kurvomat_translations);
+}
+
+namespace KurvomatTranslations {
+
+void initResources()
+{
+    static const bool done = (initTranslationResource(), true);
+    Q_UNUSED(done);
+}
+
+bool load(QTranslator& translator, const QString& language)
+{
+    initResources();
+    return translator.load(QStringLiteral("Kurvomat_%1").arg(language),
+                           QStringLiteral(":/languages"));
+}
+
+} // namespace KurvomatTranslations
