@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,6 +37,14 @@ void setWideText(QLineEdit* edit, int maxLength, const QString& placeholder = QS
     edit->setMinimumWidth(200);
     edit->setMaximumWidth(255);
     edit->setPlaceholderText(placeholder);
+}
+
+// Wide enough for the longest number the field takes, in the font in use.
+int numberWidth(const QLineEdit* edit, int digits, int minimum)
+{
+    const int text = edit->fontMetrics().horizontalAdvance(QString(digits, '0'));
+    return std::max(minimum,
+                    text + 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
 }
 
 void setUpTankBox(QDoubleSpinBox* box)
@@ -143,10 +152,10 @@ void CCarEditorDlg::createInputs()
         setWideText(edit, textLength);
 
     m_startNumberEdit->setMaxLength(startNumberLength);
-    m_startNumberEdit->setFixedWidth(30);
+    m_startNumberEdit->setFixedWidth(numberWidth(m_startNumberEdit, startNumberLength, 30));
     m_startNumberEdit->setValidator(new QIntValidator(0, 999, this));
     m_scaleEdit->setMaxLength(scaleLength);
-    m_scaleEdit->setMaximumWidth(30);
+    m_scaleEdit->setMaximumWidth(numberWidth(m_scaleEdit, scaleLength, 30));
     m_scaleEdit->setValidator(new QIntValidator(0, 100, this));
     m_scaleEdit->setText("24");
 
@@ -161,7 +170,7 @@ void CCarEditorDlg::createInputs()
         setUpTankBox(box);
 
     m_distanceEdit->setMaxLength(distanceLength);
-    m_distanceEdit->setFixedWidth(100);
+    m_distanceEdit->setFixedWidth(numberWidth(m_distanceEdit, distanceLength, 100));
     m_distanceEdit->setValidator(new QIntValidator(0, 999999999, this));
     m_distanceEdit->setEnabled(false);
     m_changeDistanceButton->setText(tr("Ändern"));

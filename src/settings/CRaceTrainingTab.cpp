@@ -32,7 +32,7 @@ CRaceTrainingTab::CRaceTrainingTab(QWidget* parent) : QWidget(parent)
            "festgelegt."),
         m_qualifyingGroup);
     explanation->setWordWrap(true);
-    grid->addWidget(explanation, 4, 0, 1, 3);
+    grid->addWidget(explanation, 4, 0, 1, 4);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(trainingGroup);

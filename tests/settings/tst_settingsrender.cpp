@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
@@ -50,6 +51,12 @@ QStringList TestSettingsRender::clippedTexts(QWidget* window)
         if (button->isVisible() && !button->text().isEmpty() &&
             button->width() < button->sizeHint().width())
             clipped << button->text();
+    }
+    // Short number fields must show their whole number.
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (edit->isVisible() && edit->maxLength() <= 10 &&
+            edit->width() < edit->fontMetrics().horizontalAdvance(edit->text()) + 8)
+            clipped << edit->text();
     }
     return clipped;
 }
@@ -121,7 +128,7 @@ void TestSettingsRender::windowsShowTheirTextsWhole()
         dialog = std::make_unique<CKovexRaceSettings>(&settings);
     }
     dialog->show();
-    dialog->adjustSize();
+    dialog->resize(dialog->sizeHint());
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 
     auto* tabs = dialog->findChild<QTabWidget*>();
