@@ -74,16 +74,23 @@ void TestSettingsRender::windowsShowTheirTextsWhole_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
-    for (const char* language : {"de", "en"})
-        for (const char* window : {"careditorconfig", "careditor", "drivereditor", "racesettings"})
-            QTest::newRow(qPrintable(QString("%1 %2").arg(window, language)))
-                << QString(language) << QString(window);
+    QTest::addColumn<QString>("title");
+    const QList<QStringList> windows{
+        {"careditorconfig", "Konfiguration des Fahrzeug Editor", "Car editor configuration"},
+        {"careditor", "Fahrzeug Editor", "Car editor"},
+        {"drivereditor", "Fahrer Editor", "Driver editor"},
+        {"racesettings", "Renneinstellungen", "Race settings"}};
+    for (const QStringList& window : windows) {
+        QTest::newRow(qPrintable(window.at(0) + " de")) << "de" << window.at(0) << window.at(1);
+        QTest::newRow(qPrintable(window.at(0) + " en")) << "en" << window.at(0) << window.at(2);
+    }
 }
 
 void TestSettingsRender::windowsShowTheirTextsWhole()
 {
     QFETCH(QString, language);
     QFETCH(QString, window);
+    QFETCH(QString, title);
     QTranslator translator;
     if (language == "en") {
         QVERIFY(KurvomatTranslations::load(translator, "en"));
@@ -127,6 +134,7 @@ void TestSettingsRender::windowsShowTheirTextsWhole()
     } else {
         dialog = std::make_unique<CKovexRaceSettings>(&settings);
     }
+    QCOMPARE(dialog->windowTitle(), title);
     dialog->show();
     dialog->resize(dialog->sizeHint());
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
