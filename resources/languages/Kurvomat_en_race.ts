@@ -134,6 +134,38 @@
         <source>Das Rennen konnte nicht in %1 gespeichert werden</source>
         <translation>The race could not be stored in %1</translation>
     </message>
+    <message>
+        <source>Verbindung zur Control Unit wiederhergestellt</source>
+        <translation>Connection to the Control Unit restored</translation>
+    </message>
+    <message>
+        <source>Verbindung zur Control Unit verloren</source>
+        <translation>Connection to the Control Unit lost</translation>
+    </message>
+    <message>
+        <source>Verbindung zum AT2560 wiederhergestellt</source>
+        <translation>Connection to the AT2560 restored</translation>
+    </message>
+    <message>
+        <source>Verbindung zum AT2560 verloren</source>
+        <translation>Connection to the AT2560 lost</translation>
+    </message>
+    <message>
+        <source>Verbindung zu den RaceControl-Boxen wiederhergestellt</source>
+        <translation>Connection to the RaceControl boxes restored</translation>
+    </message>
+    <message>
+        <source>Verbindung zu den RaceControl-Boxen verloren</source>
+        <translation>Connection to the RaceControl boxes lost</translation>
+    </message>
+    <message>
+        <source>Verbindung zur Schnittstelle wiederhergestellt</source>
+        <translation>Connection to the interface restored</translation>
+    </message>
+    <message>
+        <source>Verbindung zur Schnittstelle verloren</source>
+        <translation>Connection to the interface lost</translation>
+    </message>
 </context>
 <context>
     <name>CRaceStartNoCondition</name>

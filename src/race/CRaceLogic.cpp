@@ -208,7 +208,7 @@ void CRaceLogic::vStart()
     ++m_startCount;
     cacheSettings();
     m_falseStarter = -1;
-    adaptToRaceway();
+    rebuildForRaceway();
     initPowerMode();
     m_running = true;
     setPaused(false);
@@ -218,6 +218,17 @@ void CRaceLogic::vStart()
 }
 
 void CRaceLogic::adaptToRaceway()
+{
+    // Replacing the interface and the lanes under a running race would lose its laps: the
+    // next start adapts anyway.
+    if (m_running) {
+        qDebug() << "CRaceLogic: not adapting to the raceway while a race runs";
+        return;
+    }
+    rebuildForRaceway();
+}
+
+void CRaceLogic::rebuildForRaceway()
 {
     // One read of the stored raceway serves the lanes and the interface.
     const CRaceway raceway = m_racewayList->currentRaceway();
@@ -253,8 +264,10 @@ void CRaceLogic::adaptToRacewaySettings(const CRaceway& raceway)
         if (!m_io)
             qDebug() << "CRaceLogic: no hardware interface for the raceway" << raceway.name();
     }
-    if (m_io)
+    if (m_io) {
         m_io->setReceiver(this);
+        watchConnection(*m_io);
+    }
     m_outputControl.setIo(m_io.get());
     m_outputControl.setLightsAvailable(raceway.externalLightsAvailable());
     m_outputControl.setPowerOffAvailable(raceway.pwrOffFeatureAvailable());
@@ -264,6 +277,36 @@ void CRaceLogic::adaptToRacewaySettings(const CRaceway& raceway)
     m_powerSwitchingAvailable = raceway.pwrOffFeatureAvailable();
     if (m_io)
         m_io->reconnect();
+}
+
+void CRaceLogic::watchConnection(CRacewayIo& io)
+{
+    // A reused interface is already watched.
+    disconnect(&io, &CRacewayIo::connectionLost, this, nullptr);
+    disconnect(&io, &CRacewayIo::connectionRestored, this, nullptr);
+    CRacewayIo* watched = &io;
+    connect(watched, &CRacewayIo::connectionLost, this,
+            [this, watched] { emit raceInfoText(connectionText(watched->ioType(), false)); });
+    connect(watched, &CRacewayIo::connectionRestored, this,
+            [this, watched] { emit raceInfoText(connectionText(watched->ioType(), true)); });
+}
+
+QString CRaceLogic::connectionText(int ioType, bool restored)
+{
+    switch (ioType) {
+    case CRacewayIo::CarreraCu:
+        return restored ? tr("Verbindung zur Control Unit wiederhergestellt")
+                        : tr("Verbindung zur Control Unit verloren");
+    case CRacewayIo::LtAt2560:
+        return restored ? tr("Verbindung zum AT2560 wiederhergestellt")
+                        : tr("Verbindung zum AT2560 verloren");
+    case CRacewayIo::RaceControl:
+        return restored ? tr("Verbindung zu den RaceControl-Boxen wiederhergestellt")
+                        : tr("Verbindung zu den RaceControl-Boxen verloren");
+    default:
+        return restored ? tr("Verbindung zur Schnittstelle wiederhergestellt")
+                        : tr("Verbindung zur Schnittstelle verloren");
+    }
 }
 
 void CRaceLogic::vReset()

@@ -122,6 +122,7 @@ public slots:
     void allTracksPower(bool powerOn);
     void trackPower(int trackNum, bool powerOn);
     void trackPowerToggle(int trackNum);
+    // Refused while a race runs.
     void adaptToRaceway();
     void handleRaceManagementCommand(CRaceManagementCommand command);
     void vStartLightsUpdate(int action);
@@ -186,6 +187,11 @@ private:
     void addRaceMember(std::unique_ptr<CRaceMemberLogic> logic);
     static void prepareTank(CCar& car, const CFuelSettings& fuel);
     void adaptToRacewaySettings(const CRaceway& raceway);
+    // New lanes and interface for the current raceway of the database.
+    void rebuildForRaceway();
+    // The interface's lost and restored connection become information texts.
+    void watchConnection(CRacewayIo& io);
+    static QString connectionText(int ioType, bool restored);
     void setMemberStatus(int status, int member);
     void setAllMembersStatus(int status);
     void setPaused(bool paused);

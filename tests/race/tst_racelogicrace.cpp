@@ -35,6 +35,9 @@ private slots:
     void lanesBeyondTheEighthAreDroppedAloud();
     void interfaceKeptOnlyWhenAnUnchangedAt2560_data();
     void interfaceKeptOnlyWhenAnUnchangedAt2560();
+    void adaptationRefusedWhileARaceRuns();
+    void connectionLossIsAnInformationText_data();
+    void connectionLossIsAnInformationText();
 
 private:
     static QString laneEvents(const QVector<CRaceEvent>& events);
@@ -457,6 +460,66 @@ void TestRaceLogicRace::interfaceKeptOnlyWhenAnUnchangedAt2560()
     harness.cross(0, 4000);
     QCOMPARE(harness.member(0)->numberOfLaps(), 1);
     logic.vStop();
+}
+
+void TestRaceLogicRace::adaptationRefusedWhileARaceRuns()
+{
+    RaceLogicHarness harness;
+    CRaceLogic& logic = harness.startQuickRace(lapRaceSettings(5));
+    FakeRacewayIo* running = harness.io();
+    harness.cross(0, 1000);
+
+    QTest::ignoreMessage(QtDebugMsg, "CRaceLogic: not adapting to the raceway while a race runs");
+    logic.adaptToRaceway();
+    QCOMPARE(logic.io(), running);
+    QCOMPARE(running->stopCount(), 0);
+
+    harness.cross(0, 4000);
+    QCOMPARE(harness.member(0)->numberOfLaps(), 1);
+    logic.vStop();
+
+    // Once the race is over the adaptation goes ahead.
+    logic.adaptToRaceway();
+    QVERIFY(logic.io() != nullptr);
+    QCOMPARE(running == harness.io(), false);
+}
+
+void TestRaceLogicRace::connectionLossIsAnInformationText_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("lost");
+    QTest::addColumn<QString>("restored");
+    QTest::newRow("Control Unit") << int(CRacewayIo::CarreraCu)
+                                  << "Verbindung zur Control Unit verloren"
+                                  << "Verbindung zur Control Unit wiederhergestellt";
+    QTest::newRow("AT2560") << int(CRacewayIo::LtAt2560) << "Verbindung zum AT2560 verloren"
+                            << "Verbindung zum AT2560 wiederhergestellt";
+    QTest::newRow("RaceControl") << int(CRacewayIo::RaceControl)
+                                 << "Verbindung zu den RaceControl-Boxen verloren"
+                                 << "Verbindung zu den RaceControl-Boxen wiederhergestellt";
+    QTest::newRow("parallel port")
+        << int(CRacewayIo::ParallelPort) << "Verbindung zur Schnittstelle verloren"
+        << "Verbindung zur Schnittstelle wiederhergestellt";
+}
+
+void TestRaceLogicRace::connectionLossIsAnInformationText()
+{
+    QFETCH(int, type);
+    QFETCH(QString, lost);
+    QFETCH(QString, restored);
+
+    RaceLogicHarness harness;
+    harness.create(lapRaceSettings(5));
+    harness.io()->setIoType(type);
+    emit harness.io()->connectionLost();
+    emit harness.io()->connectionRestored();
+    QCOMPARE(harness.infoTexts, QStringList({lost, restored}));
+
+    // The next interface is watched as well, and the old one's connections are gone with it.
+    harness.logic().adaptToRaceway();
+    harness.io()->setIoType(type);
+    emit harness.io()->connectionLost();
+    QCOMPARE(harness.infoTexts, QStringList({lost, restored, lost}));
 }
 
 QTEST_GUILESS_MAIN(TestRaceLogicRace)
