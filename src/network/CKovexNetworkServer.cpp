@@ -69,9 +69,10 @@ void CKovexNetworkServer::sessionOpened()
         qDebug().noquote() << "Success: Server listening on"
                            << QStringLiteral("0.0.0.0:%1").arg(m_port);
     } else {
-        const QString text = tr("Anzeigeserver kann nicht auf Port %1 lauschen: %2")
-                                 .arg(m_port)
-                                 .arg(m_server->errorString());
+        m_listenError = tr("Anzeigeserver kann nicht auf Port %1 lauschen: %2")
+                            .arg(m_port)
+                            .arg(m_server->errorString());
+        const QString text = m_listenError;
         qWarning().noquote() << "Error: Server could not be opened on"
                              << QStringLiteral("0.0.0.0:%1").arg(m_port) << m_server->errorString();
         emit debugMessage(text);

@@ -34,6 +34,8 @@ public:
     QString listeningAddress() const;
     quint16 listeningPort() const;
     int clientCount() const { return m_clients.size(); }
+    // Why listening failed, for the operator; empty while the server listens.
+    QString listenError() const { return m_listenError; }
 
 signals:
     void clientConnected();
@@ -73,4 +75,5 @@ private:
     CSettingsData* m_settings;
     CRaceSettings* m_raceSettings;
     quint16 m_port;
+    QString m_listenError;
 };
