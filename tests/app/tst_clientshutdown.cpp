@@ -1,3 +1,4 @@
+#include "KurvomatTranslations.h"
 #include "app/CClientShutdown.h"
 #include "platform/session/CPowerOff.h"
 
@@ -5,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -26,6 +28,16 @@ public:
     int calls = 0;
     QString failure;
 };
+
+// The box as the operator sees it, into KURVOMAT_RENDER_DIR for a look.
+void render(QMessageBox* box, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KURVOMAT_RENDER_DIR");
+    if (dir.isEmpty())
+        return;
+    box->adjustSize();
+    box->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
 
 QAbstractButton* buttonWithRole(QMessageBox* box, QMessageBox::ButtonRole role)
 {
@@ -51,6 +63,7 @@ private slots:
     void shutdownAtOnce();
     void failureIsShownInTheBox();
     void boxLooksRight();
+    void englishTexts();
 
 private:
     FakePowerOff m_powerOff;
@@ -180,6 +193,26 @@ void TestClientShutdown::boxLooksRight()
     QCOMPARE(static_cast<QAbstractButton*>(box->defaultButton()),
              buttonWithRole(box, QMessageBox::RejectRole));
     QVERIFY(box->isModal());
+    m_shutdown->request(15);
+    render(box, QStringLiteral("shutdown_de"));
+}
+
+void TestClientShutdown::englishTexts()
+{
+    QTranslator translator;
+    QVERIFY(KurvomatTranslations::load(translator, QStringLiteral("en")));
+    QCoreApplication::installTranslator(&translator);
+    CClientShutdown shutdown(m_window.get());
+    shutdown.request(15);
+    QCoreApplication::removeTranslator(&translator);
+
+    QMessageBox* box = shutdown.box();
+    render(box, QStringLiteral("shutdown_en"));
+    QCOMPARE(box->windowTitle(), QStringLiteral("Shutdown"));
+    QCOMPARE(box->text(), QStringLiteral("The system will be shut down in 15 seconds"));
+    QCOMPARE(buttonWithRole(box, QMessageBox::RejectRole)->text(), QStringLiteral("&Cancel"));
+    QCOMPARE(buttonWithRole(box, QMessageBox::AcceptRole)->text(),
+             QStringLiteral("Shutdown immediately"));
 }
 
 QTEST_MAIN(TestClientShutdown)
