@@ -124,9 +124,12 @@ void CPortOutputWidget::setupForIo(CRacewayIo** io)
         break;
     }
     fillPins(list);
+    m_setupIndex = -1;
     if (list == NoPins)
         return;
     setSelection(object->outputMask(m_output), object->outputInverted(m_output));
+    m_setupIndex = m_pins->currentIndex();
+    m_setupInvert = m_invert->isChecked();
     // The board's outputs are fixed by its firmware: only the polarity can be chosen.
     if (list == At2560Pins)
         m_pins->setEnabled(false);
@@ -160,4 +163,10 @@ void CPortOutputWidget::setSelection(uint mask, bool invert)
 void CPortOutputWidget::resetSelection()
 {
     m_pins->setCurrentIndex(0);
+}
+
+bool CPortOutputWidget::isUnchanged() const
+{
+    return m_setupIndex >= 0 && m_pins->currentIndex() == m_setupIndex &&
+           m_invert->isChecked() == m_setupInvert;
 }

@@ -44,6 +44,9 @@ public:
     void setSelection(uint mask, bool invert);
     void resetSelection();
     void fillPins(int list);
+    // Neither the pin nor the invert box was changed since setupForIo: the stored assignment
+    // stands, also one that no entry shows.
+    bool isUnchanged() const;
 
     QComboBox* pinChoice() const { return m_pins; }
     QCheckBox* invertBox() const { return m_invert; }
@@ -60,4 +63,6 @@ private:
     QCheckBox* m_invert;
     QLabel* m_caption;
     int m_output = 0;
+    int m_setupIndex = -1;
+    bool m_setupInvert = false;
 };

@@ -18,5 +18,6 @@ void CRwWizardOutputPage::storeAssignments() const
     if (!io)
         return;
     for (const CPortOutputWidget* widget : m_outputs)
-        io->setOutputMapping(widget->outputIndex(), widget->mask(), widget->isInverted());
+        if (!widget->isUnchanged())
+            io->setOutputMapping(widget->outputIndex(), widget->mask(), widget->isInverted());
 }
