@@ -73,7 +73,7 @@ CRwWizardIoInterfacePage::CRwWizardIoInterfacePage(CRacewayWizard* wizard)
            "seriellen Schnittstellen für Ihre RaceControl <br>Hardware. Starten Sie mit dem "
            "ersten Gerät. Für die nicht <br>vorhandenen Geräte wählen Sie bitte \"---\" aus."),
         this);
-    m_raceControlHelp->setWordWrap(true);
+    m_raceControlHelp->setWordWrap(false);
     for (int box = 0; box < raceControlBoxes; ++box)
         buildRaceControlBox(box);
 
