@@ -6,9 +6,17 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTime>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int maxTableWidth = 400;
+constexpr int minTableHeight = 260;
+} // namespace
 
 CTrackSummary::CTrackSummary(QWidget* parent) : QWidget(parent)
 {
@@ -37,6 +45,7 @@ CTrackSummary::CTrackSummary(QWidget* parent) : QWidget(parent)
     m_lapTable->setUniformRowHeights(true);
     m_lapTable->setItemsExpandable(false);
     m_lapTable->setAllColumnsShowFocus(true);
+    m_lapTable->setMinimumHeight(minTableHeight);
     m_innerLayout->addWidget(m_lapTable);
     m_lapModel = new CTrackSummaryModel(this);
 }
@@ -98,6 +107,13 @@ void CTrackSummary::setLapTableHeader()
     m_lapTable->setSortingEnabled(true);
     // A refilled model starts in lap order, whatever the header showed before.
     m_lapModel->sort(0, Qt::AscendingOrder);
+    // Measures the rows in view only, so also a long race's table is quick to size.
+    for (int column = 0; column < m_lapModel->columnCount(); ++column)
+        m_lapTable->resizeColumnToContents(column);
+    // Every column in view where it fits; four panels side by side must still fit a screen.
+    const int wanted = header->length() + m_lapTable->verticalScrollBar()->sizeHint().width() +
+                       2 * m_lapTable->frameWidth();
+    m_lapTable->setMinimumWidth(std::min(wanted, maxTableWidth));
 }
 
 QString CTrackSummary::lapTimeText(int ms)
