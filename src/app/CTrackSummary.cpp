@@ -3,6 +3,7 @@
 #include "app/CTrackSummaryModel.h"
 #include "model/CRaceMember.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +17,8 @@
 namespace {
 constexpr int maxTableWidth = 400;
 constexpr int minTableHeight = 260;
+constexpr int measuredRows = 50;
+constexpr int cellPadding = 6;
 } // namespace
 
 CTrackSummary::CTrackSummary(QWidget* parent) : QWidget(parent)
@@ -107,9 +110,17 @@ void CTrackSummary::setLapTableHeader()
     m_lapTable->setSortingEnabled(true);
     // A refilled model starts in lap order, whatever the header showed before.
     m_lapModel->sort(0, Qt::AscendingOrder);
-    // Measures the rows in view only, so also a long race's table is quick to size.
-    for (int column = 0; column < m_lapModel->columnCount(); ++column)
+    // Measuring a few rows is enough: every time has the same form. The best lap, in bold, may
+    // lie beyond them, so the time columns get room for a bold time as well.
+    header->setResizeContentsPrecision(measuredRows);
+    QFont bold = m_lapTable->font();
+    bold.setBold(true);
+    const int boldTime = QFontMetrics(bold).horizontalAdvance(lapTimeText(0)) + 2 * cellPadding;
+    for (int column = 0; column < m_lapModel->columnCount(); ++column) {
         m_lapTable->resizeColumnToContents(column);
+        if (column != CTrackSummaryModel::LapColumn && header->sectionSize(column) < boldTime)
+            header->resizeSection(column, boldTime);
+    }
     // Every column in view where it fits; four panels side by side must still fit a screen.
     const int wanted = header->length() + m_lapTable->verticalScrollBar()->sizeHint().width() +
                        2 * m_lapTable->frameWidth();

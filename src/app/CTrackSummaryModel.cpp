@@ -119,15 +119,22 @@ void CTrackSummaryModel::sort(int column, Qt::SortOrder order)
     for (const QModelIndex& index : before)
         lapsBefore.push_back(lapIndex(index.row()));
 
-    // Times sort as numbers, so laps of an hour or more come after shorter ones.
-    std::vector<int> keys(static_cast<size_t>(m_member.numberOfLaps()));
-    for (size_t lap = 0; lap < keys.size(); ++lap)
-        keys[lap] = value(static_cast<int>(lap), column);
-    std::stable_sort(m_order.begin(), m_order.end(), [&keys, order](int a, int b) {
-        const int ka = keys[static_cast<size_t>(a)];
-        const int kb = keys[static_cast<size_t>(b)];
-        return order == Qt::AscendingOrder ? ka < kb : kb < ka;
-    });
+    if (column == LapColumn) {
+        // The lap numbers are the lap order itself.
+        std::iota(m_order.begin(), m_order.end(), 0);
+        if (order == Qt::DescendingOrder)
+            std::reverse(m_order.begin(), m_order.end());
+    } else {
+        // Times sort as numbers, so laps of an hour or more come after shorter ones.
+        std::vector<int> keys(static_cast<size_t>(m_member.numberOfLaps()));
+        for (size_t lap = 0; lap < keys.size(); ++lap)
+            keys[lap] = value(static_cast<int>(lap), column);
+        std::stable_sort(m_order.begin(), m_order.end(), [&keys, order](int a, int b) {
+            const int ka = keys[static_cast<size_t>(a)];
+            const int kb = keys[static_cast<size_t>(b)];
+            return order == Qt::AscendingOrder ? ka < kb : kb < ka;
+        });
+    }
 
     if (!before.isEmpty()) {
         std::vector<int> rowOfLap(m_order.size());
