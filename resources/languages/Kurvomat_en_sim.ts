@@ -93,69 +93,69 @@ Rennen wird unter diesem Namen abgespeichert.</source>
     </message>
 </context>
 <context>
-    <name>CSensorSimulator</name>
+    <name>CKovexPortSimulator</name>
     <message>
-        <location filename="../../src/app/CSensorSimulator.cpp" line="26"/>
+        <location filename="../../src/app/CKovexPortSimulator.cpp" line="26"/>
         <source>Slot &amp;</source>
         <translation>Slot &amp;</translation>
     </message>
     <message>
-        <location filename="../../src/app/CSensorSimulator.cpp" line="27"/>
+        <location filename="../../src/app/CKovexPortSimulator.cpp" line="27"/>
         <source>Alle Slots</source>
         <translation>All slots</translation>
     </message>
     <message>
-        <location filename="../../src/app/CSensorSimulator.cpp" line="28"/>
+        <location filename="../../src/app/CKovexPortSimulator.cpp" line="28"/>
         <source>Sektor2 Slot &amp;</source>
         <translation>Sector 2 slot &amp;</translation>
     </message>
     <message>
-        <location filename="../../src/app/CSensorSimulator.cpp" line="29"/>
+        <location filename="../../src/app/CKovexPortSimulator.cpp" line="29"/>
         <source>Alle Sektor 2</source>
         <translation>All sector 2</translation>
     </message>
     <message>
-        <location filename="../../src/app/CSensorSimulator.cpp" line="31"/>
+        <location filename="../../src/app/CKovexPortSimulator.cpp" line="31"/>
         <source>Sektor3 Slot &amp;</source>
         <translation>Sector 3 slot &amp;</translation>
     </message>
     <message>
-        <location filename="../../src/app/CSensorSimulator.cpp" line="32"/>
+        <location filename="../../src/app/CKovexPortSimulator.cpp" line="32"/>
         <source>Alle Sektor 3</source>
         <translation>All sector 3</translation>
     </message>
     <message>
-        <location filename="../../src/app/CSensorSimulator.cpp" line="34"/>
+        <location filename="../../src/app/CKovexPortSimulator.cpp" line="34"/>
         <source>Ende Slot &amp;</source>
         <translation>End slot &amp;</translation>
     </message>
     <message>
-        <location filename="../../src/app/CSensorSimulator.cpp" line="35"/>
+        <location filename="../../src/app/CKovexPortSimulator.cpp" line="35"/>
         <source>Alle Slots Ende</source>
         <translation>All slot end sensors</translation>
     </message>
     <message>
-        <location filename="../../src/app/CSensorSimulator.cpp" line="36"/>
+        <location filename="../../src/app/CKovexPortSimulator.cpp" line="36"/>
         <source>Tanken &amp;</source>
         <translation>Refuel &amp;</translation>
     </message>
     <message>
-        <location filename="../../src/app/CSensorSimulator.cpp" line="37"/>
+        <location filename="../../src/app/CKovexPortSimulator.cpp" line="37"/>
         <source>Alle auftanken</source>
         <translation>Refuel all</translation>
     </message>
     <message>
-        <location filename="../../src/app/CSensorSimulator.cpp" line="39"/>
+        <location filename="../../src/app/CKovexPortSimulator.cpp" line="39"/>
         <source>Tanken Ende &amp;</source>
         <translation>Refuel end &amp;</translation>
     </message>
     <message>
-        <location filename="../../src/app/CSensorSimulator.cpp" line="40"/>
+        <location filename="../../src/app/CKovexPortSimulator.cpp" line="40"/>
         <source>Alle auftanken beenden</source>
         <translation>End refuel all</translation>
     </message>
     <message>
-        <location filename="../../src/app/CSensorSimulator.cpp" line="68"/>
+        <location filename="../../src/app/CKovexPortSimulator.cpp" line="68"/>
         <source>Chaostaste</source>
         <translation>Chaosbutton</translation>
     </message>

@@ -2,7 +2,7 @@
 #include "app/CRaceNameDialog.h"
 #include "app/CRaceStoreDialog.h"
 #include "app/CRaceSummaryDialog.h"
-#include "app/CSensorSimulator.h"
+#include "app/CKovexPortSimulator.h"
 
 #include "KurvomatTranslations.h"
 #include "model/CRace.h"
@@ -106,7 +106,7 @@ void TestSimWindowsRender::render()
     const std::unique_ptr<CRace> race = sampleRace();
     std::unique_ptr<QWidget> widget;
     if (window == "simulator") {
-        auto simulator = std::make_unique<CSensorSimulator>();
+        auto simulator = std::make_unique<CKovexPortSimulator>();
         CRaceway raceway;
         raceway.clearTracks();
         for (int i = 0; i < 4; ++i)

@@ -1,6 +1,6 @@
 #include "race/RaceLogicHarness.h"
 
-#include "app/CSensorSimulator.h"
+#include "app/CKovexPortSimulator.h"
 #include "database/CFastestLapList.h"
 #include "io/CDriveThroughEvent.h"
 #include "model/CRaceMember.h"
@@ -49,7 +49,7 @@ QString inputText(const QList<int>& inputs)
 
 } // namespace
 
-class TestSensorSimulator : public QObject
+class TestPortSimulator : public QObject
 {
     Q_OBJECT
 
@@ -64,20 +64,20 @@ private slots:
     void closingLeavesTheRaceRunning();
 
 private:
-    static QPushButton* button(CSensorSimulator& simulator, const QString& name);
+    static QPushButton* button(CKovexPortSimulator& simulator, const QString& name);
 };
 
-void TestSensorSimulator::cleanup()
+void TestPortSimulator::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-QPushButton* TestSensorSimulator::button(CSensorSimulator& simulator, const QString& name)
+QPushButton* TestPortSimulator::button(CKovexPortSimulator& simulator, const QString& name)
 {
     return simulator.findChild<QPushButton*>(name);
 }
 
-void TestSensorSimulator::visibleButtons_data()
+void TestPortSimulator::visibleButtons_data()
 {
     QTest::addColumn<int>("lanes");
     QTest::addColumn<int>("sectors");
@@ -107,7 +107,7 @@ void TestSensorSimulator::visibleButtons_data()
         << 9 << 1 << 0 << false << false << "lap1 lap2 lap3 lap4 lap5 lap6 lap7 lap8 lapAll";
 }
 
-void TestSensorSimulator::visibleButtons()
+void TestPortSimulator::visibleButtons()
 {
     QFETCH(int, lanes);
     QFETCH(int, sectors);
@@ -125,7 +125,7 @@ void TestSensorSimulator::visibleButtons()
     raceway.setStartAndEndSensorSeparate(endSensors);
     raceway.setChaosButtonAvailable(chaos);
 
-    CSensorSimulator simulator;
+    CKovexPortSimulator simulator;
     QCOMPARE(simulator.findChildren<QPushButton*>().size(), 55);
     simulator.adaptToRaceway(raceway);
     QStringList shown;
@@ -136,7 +136,7 @@ void TestSensorSimulator::visibleButtons()
     QCOMPARE(shown.join(' '), visible);
 }
 
-void TestSensorSimulator::buttonsPostTheirInputs_data()
+void TestPortSimulator::buttonsPostTheirInputs_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("inputs");
@@ -161,7 +161,7 @@ void TestSensorSimulator::buttonsPostTheirInputs_data()
                                   << "9";
 }
 
-void TestSensorSimulator::buttonsPostTheirInputs()
+void TestPortSimulator::buttonsPostTheirInputs()
 {
     QFETCH(QString, button);
     QFETCH(QString, inputs);
@@ -173,12 +173,12 @@ void TestSensorSimulator::buttonsPostTheirInputs()
     EventRecorder recorder;
     QObject receiver;
     receiver.installEventFilter(&recorder);
-    CSensorSimulator simulator;
+    CKovexPortSimulator simulator;
     simulator.adaptToRaceway(raceway);
     simulator.setReceiver(&receiver);
 
     const int before = CStopWatch::sharedClockMs();
-    QPushButton* pressed = TestSensorSimulator::button(simulator, button);
+    QPushButton* pressed = TestPortSimulator::button(simulator, button);
     QVERIFY(pressed);
     // Also a hidden button posts what it stands for.
     emit pressed->pressed();
@@ -198,7 +198,7 @@ void TestSensorSimulator::buttonsPostTheirInputs()
 // Steps: "i:<inputs>" the interface reports these inputs active, "p:<button>" and "r:<button>"
 // press and release a simulator button. Each step is one sensor event; the expected laps of each
 // lane are pairs of step numbers whose stamps start and end the lap.
-void TestSensorSimulator::countsLapsInTheRaceLogic_data()
+void TestPortSimulator::countsLapsInTheRaceLogic_data()
 {
     QTest::addColumn<int>("lanes");
     QTest::addColumn<QString>("steps");
@@ -216,7 +216,7 @@ void TestSensorSimulator::countsLapsInTheRaceLogic_data()
                                              << "0-2;0-2;0-2;0-2";
 }
 
-void TestSensorSimulator::countsLapsInTheRaceLogic()
+void TestPortSimulator::countsLapsInTheRaceLogic()
 {
     QFETCH(int, lanes);
     QFETCH(QString, steps);
@@ -242,7 +242,7 @@ void TestSensorSimulator::countsLapsInTheRaceLogic()
     EventRecorder recorder;
     logic.installEventFilter(&recorder);
 
-    CSensorSimulator simulator;
+    CKovexPortSimulator simulator;
     simulator.adaptToRaceway(raceway);
     simulator.setReceiver(&logic);
     logic.vStartQuickRace(harness.race());
@@ -300,7 +300,7 @@ void TestSensorSimulator::countsLapsInTheRaceLogic()
 }
 
 // Closing the window is no stop: the race still counts the interface's laps.
-void TestSensorSimulator::closingLeavesTheRaceRunning()
+void TestPortSimulator::closingLeavesTheRaceRunning()
 {
     RaceLogicHarness::RacewayOptions options;
     RaceLogicHarness::installRaceway(options);
@@ -309,7 +309,7 @@ void TestSensorSimulator::closingLeavesTheRaceRunning()
     settings.setEndType(0);
     RaceLogicHarness harness;
     CRaceLogic& logic = harness.startQuickRace(settings, false);
-    CSensorSimulator simulator;
+    CKovexPortSimulator simulator;
     simulator.setReceiver(&logic);
     simulator.showAndStart();
     QVERIFY(simulator.closeSimulator());
@@ -321,5 +321,5 @@ void TestSensorSimulator::closingLeavesTheRaceRunning()
     QCOMPARE(harness.member(0)->lap(0).lapTime(), 1500);
 }
 
-QTEST_MAIN(TestSensorSimulator)
-#include "tst_sensorsimulator.moc"
+QTEST_MAIN(TestPortSimulator)
+#include "tst_portsimulator.moc"

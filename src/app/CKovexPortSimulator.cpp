@@ -1,4 +1,4 @@
-#include "app/CSensorSimulator.h"
+#include "app/CKovexPortSimulator.h"
 
 #include "io/CDriveThroughEvent.h"
 #include "io/CRacewayIo.h"
@@ -21,38 +21,39 @@ struct RowText
     const char* name; // object names: name + lane, name + "All"
 };
 
-// In the order of CSensorSimulator::Row.
-const std::array<RowText, CSensorSimulator::RowCount> rowTexts = {{
-    {QT_TRANSLATE_NOOP("CSensorSimulator", "Slot &"),
-     QT_TRANSLATE_NOOP("CSensorSimulator", "Alle Slots"), &CRacewayIo::trackSensorIndex, "lap"},
-    {QT_TRANSLATE_NOOP("CSensorSimulator", "Sektor2 Slot &"),
-     QT_TRANSLATE_NOOP("CSensorSimulator", "Alle Sektor 2"), &CRacewayIo::sector2SensorIndex,
+// In the order of CKovexPortSimulator::Row.
+const std::array<RowText, CKovexPortSimulator::RowCount> rowTexts = {{
+    {QT_TRANSLATE_NOOP("CKovexPortSimulator", "Slot &"),
+     QT_TRANSLATE_NOOP("CKovexPortSimulator", "Alle Slots"), &CRacewayIo::trackSensorIndex, "lap"},
+    {QT_TRANSLATE_NOOP("CKovexPortSimulator", "Sektor2 Slot &"),
+     QT_TRANSLATE_NOOP("CKovexPortSimulator", "Alle Sektor 2"), &CRacewayIo::sector2SensorIndex,
      "sector2"},
-    {QT_TRANSLATE_NOOP("CSensorSimulator", "Sektor3 Slot &"),
-     QT_TRANSLATE_NOOP("CSensorSimulator", "Alle Sektor 3"), &CRacewayIo::sector3SensorIndex,
+    {QT_TRANSLATE_NOOP("CKovexPortSimulator", "Sektor3 Slot &"),
+     QT_TRANSLATE_NOOP("CKovexPortSimulator", "Alle Sektor 3"), &CRacewayIo::sector3SensorIndex,
      "sector3"},
-    {QT_TRANSLATE_NOOP("CSensorSimulator", "Ende Slot &"),
-     QT_TRANSLATE_NOOP("CSensorSimulator", "Alle Slots Ende"), &CRacewayIo::endSensorIndex, "end"},
-    {QT_TRANSLATE_NOOP("CSensorSimulator", "Tanken &"),
-     QT_TRANSLATE_NOOP("CSensorSimulator", "Alle auftanken"), &CRacewayIo::fuelSensorIndex,
+    {QT_TRANSLATE_NOOP("CKovexPortSimulator", "Ende Slot &"),
+     QT_TRANSLATE_NOOP("CKovexPortSimulator", "Alle Slots Ende"), &CRacewayIo::endSensorIndex,
+     "end"},
+    {QT_TRANSLATE_NOOP("CKovexPortSimulator", "Tanken &"),
+     QT_TRANSLATE_NOOP("CKovexPortSimulator", "Alle auftanken"), &CRacewayIo::fuelSensorIndex,
      "refuel"},
-    {QT_TRANSLATE_NOOP("CSensorSimulator", "Tanken Ende &"),
-     QT_TRANSLATE_NOOP("CSensorSimulator", "Alle auftanken beenden"),
+    {QT_TRANSLATE_NOOP("CKovexPortSimulator", "Tanken Ende &"),
+     QT_TRANSLATE_NOOP("CKovexPortSimulator", "Alle auftanken beenden"),
      &CRacewayIo::fuelFinishedSensorIndex, "refuelEnd"},
 }};
 
 } // namespace
 
-CSensorSimulator::CSensorSimulator(QWidget* parent)
+CKovexPortSimulator::CKovexPortSimulator(QWidget* parent)
     : QDialog(parent), m_inputs(CRacewayIo::inputCount)
 {
     buildButtons();
     buildLayout();
 }
 
-CSensorSimulator::~CSensorSimulator() = default;
+CKovexPortSimulator::~CKovexPortSimulator() = default;
 
-void CSensorSimulator::buildButtons()
+void CKovexPortSimulator::buildButtons()
 {
     // Creation order is the tab order: the single buttons, then lane by lane.
     const auto makeButton = [this](const QString& text, const QString& name) {
@@ -87,7 +88,7 @@ void CSensorSimulator::buildButtons()
     connectButton(m_chaosButton, {chaosButtonInput});
 }
 
-void CSensorSimulator::buildLayout()
+void CKovexPortSimulator::buildLayout()
 {
     auto* layout = new QVBoxLayout(this);
     const auto addRow = [this, layout](Row row) {
@@ -102,18 +103,18 @@ void CSensorSimulator::buildLayout()
     layout->addWidget(m_chaosButton);
 }
 
-void CSensorSimulator::connectButton(QPushButton* button, QVector<int> inputs)
+void CKovexPortSimulator::connectButton(QPushButton* button, QVector<int> inputs)
 {
     connect(button, &QPushButton::pressed, this, [this, inputs] { post(inputs); });
     connect(button, &QPushButton::released, this, [this] { post({}); });
 }
 
-void CSensorSimulator::setReceiver(QObject* receiver)
+void CKovexPortSimulator::setReceiver(QObject* receiver)
 {
     m_receiver = receiver;
 }
 
-void CSensorSimulator::adaptToRaceway(const CRaceway& raceway)
+void CKovexPortSimulator::adaptToRaceway(const CRaceway& raceway)
 {
     m_raceway = raceway;
     for (auto& row : m_laneButtons)
@@ -149,31 +150,31 @@ void CSensorSimulator::adaptToRaceway(const CRaceway& raceway)
     adjustSize();
 }
 
-void CSensorSimulator::showAndStart()
+void CKovexPortSimulator::showAndStart()
 {
     show();
 }
 
-bool CSensorSimulator::closeSimulator()
+bool CKovexPortSimulator::closeSimulator()
 {
     return close();
 }
 
-QPushButton* CSensorSimulator::laneButton(Row row, int lane) const
+QPushButton* CKovexPortSimulator::laneButton(Row row, int lane) const
 {
     if (row < 0 || row >= RowCount || lane < 1 || lane > laneCount)
         return nullptr;
     return m_laneButtons[row][lane - 1];
 }
 
-QPushButton* CSensorSimulator::allButton(Row row) const
+QPushButton* CKovexPortSimulator::allButton(Row row) const
 {
     if (row < 0 || row >= RowCount)
         return nullptr;
     return m_allButtons[row];
 }
 
-void CSensorSimulator::post(const QVector<int>& inputs)
+void CKovexPortSimulator::post(const QVector<int>& inputs)
 {
     m_inputs = QBitArray(m_inputs.size());
     for (int input : inputs)

@@ -13,7 +13,7 @@ class QPushButton;
 // A window of push buttons standing in for the raceway's sensors and its chaos button. A press
 // posts a sensor event in which only that button's inputs are set, a release one with all
 // inputs clear, to the race logic beside the events of the running interface.
-class CSensorSimulator : public QDialog
+class CKovexPortSimulator : public QDialog
 {
     Q_OBJECT
 
@@ -32,8 +32,8 @@ public:
         RowCount
     };
 
-    explicit CSensorSimulator(QWidget* parent = nullptr);
-    ~CSensorSimulator() override;
+    explicit CKovexPortSimulator(QWidget* parent = nullptr);
+    ~CKovexPortSimulator() override;
 
     // Not owned; receives every event posted later.
     void setReceiver(QObject* receiver);
