@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QStandardItemModel>
 
 #include <sqlite3.h>
 
@@ -106,6 +107,23 @@ bool setQuery(QSqlQueryModel* model, const QString& sql, const QVariantList& val
     model->setQuery(query);
     fetchAll(model);
     return ok;
+}
+
+QStandardItemModel* nameIdModel(const QString& sql, const QString& header, QObject* parent)
+{
+    auto* model = new QStandardItemModel(parent);
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (run(query, sql)) {
+        while (query.next()) {
+            auto* item = new QStandardItem(query.value(1).toString());
+            item->setData(query.value(0).toInt(), Qt::UserRole);
+            item->setEditable(false);
+            model->appendRow(item);
+        }
+    }
+    model->setHorizontalHeaderLabels({header});
+    return model;
 }
 
 QVariant firstValue(const QString& sql, const QVariantList& values)
