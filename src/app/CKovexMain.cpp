@@ -2,6 +2,8 @@
 
 #include "app/CClientShutdown.h"
 #include "app/CKovexMainDialog.h"
+#include "app/CKovexPortSimulator.h"
+#include "app/CRaceSummaryDialog.h"
 #include "database/CDatabase.h"
 #include "database/CRacewayList.h"
 #include "model/CRace.h"
@@ -38,6 +40,13 @@ CKovexMain::CKovexMain(QObject* parent, const CCommandLineOptions& options) : QO
     m_mainWindow =
         std::make_unique<CKovexMainDialog>(m_settings.get(), m_raceSettings.get(), m_race.get());
     m_raceLogic = std::make_unique<CRaceLogic>(m_settings.get(), m_race.get());
+
+    // A child of the window, which deletes it.
+    m_summaryDialog = new CRaceSummaryDialog(m_mainWindow.get());
+    m_summaryDialog->setModal(true);
+    if (CKovexPortSimulator* simulator = m_mainWindow->simulator())
+        simulator->setReceiver(m_raceLogic.get());
+    m_mainWindow->setRaceSummaryDialog(m_summaryDialog);
 
     m_clientShutdown = std::make_unique<CClientShutdown>(m_mainWindow.get());
 
@@ -187,6 +196,8 @@ void CKovexMain::connectServerMode()
     connect(window, &CKovexMainDialog::emitRaceManagementCommand, logic,
             &CRaceLogic::handleRaceManagementCommand);
 
+    connect(m_summaryDialog, &CRaceSummaryDialog::storeToCSVTriggered, window,
+            &CKovexMainDialog::raceStoreTrigger);
     connect(server, &CKovexNetworkServer::clientConnected, window,
             &CKovexMainDialog::vSetUiRemoteClientConnected);
     connect(server, &CKovexNetworkServer::clientDisconnected, window,

@@ -14,6 +14,7 @@ class CKovexNetworkServer;
 class CRace;
 class CRaceLogic;
 class CRaceSettings;
+class CRaceSummaryDialog;
 class CSettingsData;
 class CTournamentManager;
 class QAbstractButton;
@@ -40,6 +41,7 @@ public:
     // Null unless in display-client mode.
     CKovexNetworkClient* networkClient() const { return m_networkClient.get(); }
     CClientShutdown* clientShutdown() const { return m_clientShutdown.get(); }
+    CRaceSummaryDialog* summaryDialog() const { return m_summaryDialog; }
     // True once the deferred start (raceway adaptation, database check, quick race) has run.
     bool isStarted() const { return m_started; }
 
@@ -67,6 +69,7 @@ private:
     std::unique_ptr<CTournamentManager> m_tournamentManager;
     std::unique_ptr<CKovexMainDialog> m_mainWindow;
     std::unique_ptr<CRaceLogic> m_raceLogic;
+    CRaceSummaryDialog* m_summaryDialog = nullptr;
     std::unique_ptr<CClientShutdown> m_clientShutdown;
     std::unique_ptr<CKovexNetworkServer> m_networkServer;
     std::unique_ptr<CKovexNetworkClient> m_networkClient;
