@@ -1,0 +1,70 @@
+#include <QProcess>
+#include <QtTest>
+
+// The program binary itself: its command line and its start-up.
+class TestProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandLine_data();
+    void commandLine();
+
+private:
+    static QProcess* run(const QStringList& arguments);
+};
+
+void TestProgram::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+
+    QTest::newRow("help in German")
+        << QStringList{"--help"} << 0 << "startet direkt ein schnelles Rennen"
+        << "";
+    QTest::newRow("help in English")
+        << QStringList{"--language", "en", "--help"} << 0 << "immediately starts a quick race"
+        << "";
+    QTest::newRow("unknown language keeps German")
+        << QStringList{"--language", "fr", "--help"} << 0 << "startet direkt ein schnelles Rennen"
+        << "Couldn't load a language translation for";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << ""
+                                    << "bogus";
+    QTest::newRow("bad port") << QStringList{"--port", "70000"} << 1 << ""
+                              << "Ungültiger Port \"70000\"";
+    QTest::newRow("missing value") << QStringList{"--connect"} << 1 << ""
+                                   << "connect";
+}
+
+void TestProgram::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+
+    std::unique_ptr<QProcess> program(run(arguments));
+    QVERIFY(program->waitForFinished(30000));
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), exitCode);
+    QVERIFY2(QString::fromUtf8(program->readAllStandardOutput()).contains(output),
+             qPrintable(output));
+    QVERIFY2(QString::fromUtf8(program->readAllStandardError()).contains(errors),
+             qPrintable(errors));
+}
+
+QProcess* TestProgram::run(const QStringList& arguments)
+{
+    auto* program = new QProcess;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    program->setProcessEnvironment(environment);
+    program->start(QStringLiteral(KURVOMAT_PROGRAM), arguments);
+    return program;
+}
+
+QTEST_GUILESS_MAIN(TestProgram)
+#include "tst_program.moc"
