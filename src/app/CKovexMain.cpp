@@ -72,10 +72,15 @@ CKovexMain::CKovexMain(QObject* parent, const CCommandLineOptions& options) : QO
 
 CKovexMain::~CKovexMain()
 {
+    // The end of a running race must not open questions in a window that is going, nor start
+    // the next heat; the display client still hears of it.
+    QObject::disconnect(m_raceLogic.get(), nullptr, m_mainWindow.get(), nullptr);
+    QObject::disconnect(m_mainWindow.get(), nullptr, m_raceLogic.get(), nullptr);
+    QObject::disconnect(m_raceLogic.get(), nullptr, m_tournamentManager.get(), nullptr);
+    QObject::disconnect(m_tournamentManager.get(), nullptr, m_raceLogic.get(), nullptr);
+    m_raceLogic->vStop();
     // Reverse order of use: the peers and the race logic go while the window, the race and the
     // settings they point at still exist.
-    if (m_raceLogic)
-        m_raceLogic->vStop();
     m_networkClient.reset();
     m_networkServer.reset();
     m_clientShutdown.reset();
