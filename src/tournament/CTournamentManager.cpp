@@ -1,6 +1,6 @@
 #include "CTournamentManager.h"
 
-#include "CTournamentConfiguration.h"
+#include "CKovexTournament.h"
 #include "CTournamentHeat.h"
 #include "CTournamentList.h"
 #include "database/CRacewayList.h"
@@ -17,8 +17,8 @@ CTournamentManager::CTournamentManager(QObject* parent, DialogFactory makeDialog
 {
     if (m_storage->count() > 0)
         *m_tournament = m_storage->tournament(0);
-    if (makeDialog)
-        m_dialog = makeDialog(m_tournament.get());
+    m_dialog = makeDialog ? makeDialog(m_tournament.get())
+                          : std::make_unique<CKovexTournament>(m_tournament.get());
 }
 
 CTournamentManager::~CTournamentManager()
