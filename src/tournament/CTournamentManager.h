@@ -71,4 +71,6 @@ private:
     // The first heat that has not been run to its end: a heat interrupted by ending the
     // tournament is run again when it continues.
     int m_nextHeat = 0;
+    // Counts the queued heat starts; only the latest one runs.
+    int m_startRequest = 0;
 };
