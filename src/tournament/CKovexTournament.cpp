@@ -80,6 +80,8 @@ CKovexTournament::CKovexTournament(CTournament* tournament)
 CKovexTournament::~CKovexTournament()
 {
     removeAllParticipants();
+    // It edits the race settings that the members below hold.
+    delete m_raceSettingsDialog;
 }
 
 QWidget* CKovexTournament::createSettingsPage()

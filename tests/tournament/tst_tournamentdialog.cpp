@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
@@ -79,6 +80,8 @@ private slots:
     void acceptWritesTheRowsById();
     void closing_data();
     void closing();
+    void raceSettingsReachTheRecordOnlyOnOk_data();
+    void raceSettingsReachTheRecordOnlyOnOk();
     void rowsWithoutAChoiceAreRefused_data();
     void rowsWithoutAChoiceAreRefused();
     void rowsAreAddedAndRemoved();
@@ -287,6 +290,50 @@ void TestTournamentDialog::closing()
     run(dialog, [&]() {
         QCOMPARE(dialog.participants().size(), record.driverCount());
         QCOMPARE(dialog.findChild<QRadioButton*>("oneRace")->isChecked(), written);
+    });
+}
+
+void TestTournamentDialog::raceSettingsReachTheRecordOnlyOnOk_data()
+{
+    QTest::addColumn<QString>("settingsButton");
+    QTest::addColumn<QString>("tournamentButton");
+    QTest::addColumn<int>("laps");
+    QTest::newRow("both accepted") << "&Ok"
+                                   << "&Ok" << 33;
+    QTest::newRow("tournament cancelled") << "&Ok"
+                                          << "&Abbrechen" << 17;
+    QTest::newRow("race settings cancelled") << "&Abbrechen"
+                                             << "&Ok" << 17;
+}
+
+void TestTournamentDialog::raceSettingsReachTheRecordOnlyOnOk()
+{
+    QFETCH(QString, settingsButton);
+    QFETCH(QString, tournamentButton);
+    QFETCH(int, laps);
+
+    CTournament record = recordOf({0}, {0});
+    CRaceSettings settings;
+    settings.setNumberOfLaps(17);
+    record.setRaceSettings(settings);
+    CKovexTournament dialog(&record);
+    run(dialog, [&]() {
+        onNextModal([settingsButton](QWidget* raceSettings) {
+            raceSettings->findChild<QSpinBox*>("numberOfLaps")->setValue(33);
+            if (!clickButton(raceSettings, settingsButton))
+                qobject_cast<QDialog*>(raceSettings)->reject();
+        });
+        QVERIFY(clickButton(&dialog, "Renneinstellungen"));
+        QVERIFY(clickButton(&dialog, tournamentButton));
+    });
+    QCOMPARE(record.raceSettings().numberOfLaps(), laps);
+    // The next opening shows the record's settings again.
+    run(dialog, [&]() {
+        onNextModal([laps](QWidget* raceSettings) {
+            QCOMPARE(raceSettings->findChild<QSpinBox*>("numberOfLaps")->value(), laps);
+            qobject_cast<QDialog*>(raceSettings)->reject();
+        });
+        QVERIFY(clickButton(&dialog, "Renneinstellungen"));
     });
 }
 
