@@ -396,6 +396,9 @@ void TestTournamentDialog::rowsAreAddedAndRemoved()
         QCOMPARE(dialog.participants().at(0)->index(), 0);
         QCOMPARE(dialog.participants().at(1)->index(), 1);
         QCOMPARE(rowDriverIds(dialog), Ids({m_driverIds.at(1), m_driverIds.at(2)}));
+        // The lists are read again while the removed row still waits for its deletion.
+        dialog.findChild<QCheckBox*>("showGuestCars")->click();
+        QCOMPARE(rowCarIds(dialog), Ids({m_carIds.at(0), m_carIds.at(0)}));
         dialog.participants().at(1)->findChild<QAbstractButton*>("remove")->click();
         QVERIFY(clickButton(&dialog, "&Ok"));
     });
