@@ -18,12 +18,13 @@ function(kurvomat_add_library name)
     kurvomat_warnings(${name})
 endfunction()
 
-# kurvomat_add_test(<name> SOURCES <files...> [LIBS <libs...>] [ENV <VAR=value...>])
+# kurvomat_add_test(<name> SOURCES <files...> [LIBS <libs...>] [ENV <VAR=value...>]
+#                   [LAUNCHER <command...>])
 # A Qt Test executable registered with CTest. Every run gets a fresh temporary working directory
 # and its own HOME and XDG folders, so no test touches the user's settings store or a kurvomat.db
 # outside its folder; the platform is offscreen.
 function(kurvomat_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV;LAUNCHER" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src
@@ -32,7 +33,7 @@ function(kurvomat_add_test name)
         KURVOMAT_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
     kurvomat_warnings(${name})
     add_test(NAME ${name}
-             COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-test.sh $<TARGET_FILE:${name}>)
+             COMMAND ${PROJECT_SOURCE_DIR}/cmake/run-test.sh ${ARG_LAUNCHER} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES
         TIMEOUT 300
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}")

@@ -15,7 +15,7 @@ packages=(
     libzxing-dev
     libbenchmark-dev
     qtspeech5-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
     fonts-dejavu-core
     xvfb xauth x11-utils xdotool imagemagick dbus dbus-x11 socat sox poppler-utils
 )

@@ -1,6 +1,6 @@
 #pragma once
 
-// The images compiled into the application library (lamps, QR icon).
+// The images compiled into the application library (the start lamps).
 namespace AppResources {
 
 // Registers them; safe to call more than once. Every widget that shows one calls it, since a

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QStandardItemModel>
 #include <QTextStream>
 
 namespace {
@@ -127,16 +128,21 @@ CCarList::~CCarList()
     CDatabase::release();
 }
 
-bool CCarList::addCar(const CCar& car)
+int CCarList::addCar(const CCar& car)
 {
-    return SqlRows::run(
-        QStringLiteral("INSERT INTO cars (name, originalManufacturer, originalType, startNumber, "
-                       "modelManufacturer, class, scale, chassis, comment, tankSize, "
-                       "tankReserveLevel, minConsumption, maxConsumption, distanceDriven, "
-                       "freeField0, freeField1, freeField2, freeField3, freeField4, freeField5, "
-                       "freeField6, freeField7, freeField8, freeField9, isGuest) VALUES (?, ?, "
-                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        carValues(car));
+    QSqlQuery insert;
+    if (!SqlRows::run(
+            insert,
+            QStringLiteral(
+                "INSERT INTO cars (name, originalManufacturer, originalType, startNumber, "
+                "modelManufacturer, class, scale, chassis, comment, tankSize, "
+                "tankReserveLevel, minConsumption, maxConsumption, distanceDriven, "
+                "freeField0, freeField1, freeField2, freeField3, freeField4, freeField5, "
+                "freeField6, freeField7, freeField8, freeField9, isGuest) VALUES (?, ?, "
+                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            carValues(car)))
+        return 0;
+    return insert.lastInsertId().toInt();
 }
 
 CCar CCarList::carFromRecord(const QSqlRecord& record)
@@ -201,20 +207,27 @@ int CCarList::idOfRow(int row)
 
 bool CCarList::updateCar(QModelIndex index, const CCar& car)
 {
-    const int id = idOfRow(index.row());
-    if (id == 0)
+    return updateCarWithId(idOfRow(index.row()), car);
+}
+
+bool CCarList::updateCarWithId(int id, const CCar& car)
+{
+    if (id <= 0)
         return false;
     QVariantList values = carValues(car);
     values.append(id);
-    return SqlRows::run(
-        QStringLiteral("UPDATE cars SET name = ?, originalManufacturer = ?, originalType = ?, "
-                       "startNumber = ?, modelManufacturer = ?, class = ?, scale = ?, "
-                       "chassis = ?, comment = ?, tankSize = ?, tankReserveLevel = ?, "
-                       "minConsumption = ?, maxConsumption = ?, distanceDriven = ?, "
-                       "freeField0 = ?, freeField1 = ?, freeField2 = ?, freeField3 = ?, "
-                       "freeField4 = ?, freeField5 = ?, freeField6 = ?, freeField7 = ?, "
-                       "freeField8 = ?, freeField9 = ?, isGuest = ? WHERE id = ?"),
-        values);
+    QSqlQuery update;
+    return SqlRows::run(update,
+                        QStringLiteral(
+                            "UPDATE cars SET name = ?, originalManufacturer = ?, originalType = ?, "
+                            "startNumber = ?, modelManufacturer = ?, class = ?, scale = ?, "
+                            "chassis = ?, comment = ?, tankSize = ?, tankReserveLevel = ?, "
+                            "minConsumption = ?, maxConsumption = ?, distanceDriven = ?, "
+                            "freeField0 = ?, freeField1 = ?, freeField2 = ?, freeField3 = ?, "
+                            "freeField4 = ?, freeField5 = ?, freeField6 = ?, freeField7 = ?, "
+                            "freeField8 = ?, freeField9 = ?, isGuest = ? WHERE id = ?"),
+                        values) &&
+           update.numRowsAffected() == 1;
 }
 
 bool CCarList::updateDistanceDriven(const CCar& car)
@@ -250,6 +263,16 @@ bool CCarList::removeCars(QModelIndexList indexes)
         SqlRows::deleteRows(QStringLiteral("DELETE FROM cars WHERE id = ?"), ids, indexes);
     ensureDefaultCar();
     return ok;
+}
+
+bool CCarList::removeCarWithId(int id)
+{
+    QSqlQuery remove;
+    const bool removed =
+        id > 0 && SqlRows::run(remove, QStringLiteral("DELETE FROM cars WHERE id = ?"), {id}) &&
+        remove.numRowsAffected() == 1;
+    ensureDefaultCar();
+    return removed;
 }
 
 void CCarList::deleteAll()
@@ -350,6 +373,26 @@ QSqlQueryModel* CCarList::fullTableModel()
     for (const QString& header : headers)
         m_queryModel->setHeaderData(column++, Qt::Horizontal, header);
     return m_queryModel.get();
+}
+
+QStandardItemModel* CCarList::carNameIdModel(bool withGuestCars, QObject* parent)
+{
+    auto* model = new QStandardItemModel(parent);
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (SqlRows::run(query,
+                     QStringLiteral("SELECT id, name FROM cars%1%2")
+                         .arg(withGuestCars ? QString() : QStringLiteral(" WHERE NOT(isGuest)"),
+                              QLatin1String(nameOrder)))) {
+        while (query.next()) {
+            auto* item = new QStandardItem(query.value(1).toString());
+            item->setData(query.value(0).toInt(), Qt::UserRole);
+            item->setEditable(false);
+            model->appendRow(item);
+        }
+    }
+    model->setHorizontalHeaderLabels({tr("Name")});
+    return model;
 }
 
 int CCarList::rowOfCar(const CCar& car)

@@ -12,6 +12,7 @@
 class CDatabase;
 class QSqlQueryModel;
 class QSqlRecord;
+class QStandardItemModel;
 
 // Access to the table of cars. Rows are positions among all cars (guest cars included) in
 // ascending order of name; cars of equal name follow their ids, so every model and lookup of
@@ -24,12 +25,16 @@ public:
     explicit CCarList(QObject* parent = nullptr);
     ~CCarList() override;
 
-    // False when the insert failed.
-    bool addCar(const CCar& car);
+    // The new car's id; 0 when the insert failed.
+    int addCar(const CCar& car);
     CCar car(int row);
     CCar car(QModelIndex index) { return car(index.row()); }
     bool updateCar(QModelIndex index, const CCar& car);
     bool updateDistanceDriven(const CCar& car);
+    // Rewrite or delete the car of that id, wherever it stands in the list; false when no car has
+    // the id or the statement failed. Removing keeps at least one car, as removeCars does.
+    bool updateCarWithId(int id, const CCar& car);
+    bool removeCarWithId(int id);
     static int count();
     void ensureDefaultCar();
     bool removeCar(QModelIndex index);
@@ -40,6 +45,10 @@ public:
     QSqlQueryModel* carNameModel();
     QSqlQueryModel* carTableModel(bool withGuestCars);
     QSqlQueryModel* fullTableModel();
+    // A new model of the car names (display role) with each car's id (Qt::UserRole), in row
+    // order, guest cars only when asked for; owned by parent (the caller, without one). Unlike
+    // the shared query model, later calls leave it alone.
+    QStandardItemModel* carNameIdModel(bool withGuestCars, QObject* parent);
     QSqlQueryModel* queryModel() { return m_queryModel.get(); }
 
     static int rowOfCar(const CCar& car);

@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QStandardItemModel>
 #include <QTextStream>
 
 namespace {
@@ -51,9 +52,13 @@ CDriverList::~CDriverList()
     CDatabase::release();
 }
 
-bool CDriverList::addDriver(const CDriver& driver)
+int CDriverList::addDriver(const CDriver& driver)
 {
-    return SqlRows::run(QStringLiteral("INSERT INTO driver (name) VALUES (?)"), {driver.name()});
+    QSqlQuery insert;
+    if (!SqlRows::run(insert, QStringLiteral("INSERT INTO driver (name) VALUES (?)"),
+                      {driver.name()}))
+        return 0;
+    return insert.lastInsertId().toInt();
 }
 
 int CDriverList::idOfRow(int row)
@@ -68,11 +73,26 @@ int CDriverList::idOfRow(int row)
 
 bool CDriverList::updateDriver(QModelIndex index, const CDriver& driver)
 {
-    const int id = idOfRow(index.row());
-    if (id == 0)
+    return updateDriverWithId(idOfRow(index.row()), driver);
+}
+
+bool CDriverList::updateDriverWithId(int id, const CDriver& driver)
+{
+    if (id <= 0)
         return false;
-    return SqlRows::run(QStringLiteral("UPDATE driver SET name = ? WHERE id = ?"),
-                        {driver.name(), id});
+    QSqlQuery update;
+    return SqlRows::run(update, QStringLiteral("UPDATE driver SET name = ? WHERE id = ?"),
+                        {driver.name(), id}) &&
+           update.numRowsAffected() == 1;
+}
+
+bool CDriverList::removeDriverWithId(int id)
+{
+    if (id <= 0)
+        return false;
+    QSqlQuery remove;
+    return SqlRows::run(remove, QStringLiteral("DELETE FROM driver WHERE id = ?"), {id}) &&
+           remove.numRowsAffected() == 1;
 }
 
 bool CDriverList::removeDriver(QModelIndex index)
@@ -125,6 +145,24 @@ QSqlQueryModel* CDriverList::driverNameModel()
                       QStringLiteral("SELECT name FROM driver%1").arg(QLatin1String(nameOrder)));
     m_nameModel->setHeaderData(0, Qt::Horizontal, tr("Name"));
     return m_nameModel.get();
+}
+
+QStandardItemModel* CDriverList::driverNameIdModel(QObject* parent)
+{
+    auto* model = new QStandardItemModel(parent);
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (SqlRows::run(
+            query, QStringLiteral("SELECT id, name FROM driver%1").arg(QLatin1String(nameOrder)))) {
+        while (query.next()) {
+            auto* item = new QStandardItem(query.value(1).toString());
+            item->setData(query.value(0).toInt(), Qt::UserRole);
+            item->setEditable(false);
+            model->appendRow(item);
+        }
+    }
+    model->setHorizontalHeaderLabels({tr("Name")});
+    return model;
 }
 
 int CDriverList::rowOfDriver(const CDriver& driver)

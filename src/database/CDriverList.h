@@ -11,6 +11,7 @@
 
 class CDatabase;
 class QSqlQueryModel;
+class QStandardItemModel;
 
 // Access to the table of drivers. Rows are positions in ascending order of name; drivers of
 // equal name follow their ids.
@@ -22,8 +23,13 @@ public:
     explicit CDriverList(QObject* parent = nullptr);
     ~CDriverList() override;
 
-    bool addDriver(const CDriver& driver);
+    // The new driver's id; 0 when the insert failed.
+    int addDriver(const CDriver& driver);
     bool updateDriver(QModelIndex index, const CDriver& driver);
+    // Rename or delete the driver of that id, wherever it stands in the list; false when no
+    // driver has the id or the statement failed.
+    bool updateDriverWithId(int id, const CDriver& driver);
+    bool removeDriverWithId(int id);
     bool removeDriver(QModelIndex index);
     bool removeDrivers(const QModelIndexList& indexes);
     CDriver driver(int row);
@@ -34,6 +40,9 @@ public:
 
     QSqlQueryModel* driverNameModel();
     QSqlQueryModel* driverTableModel() { return driverNameModel(); }
+    // A new model of the driver names (display role) with each driver's id (Qt::UserRole), in
+    // row order; owned by parent (the caller, without one).
+    QStandardItemModel* driverNameIdModel(QObject* parent);
 
     static int rowOfDriver(const CDriver& driver);
     static int rowOfDriverName(const QString& name);

@@ -12,17 +12,24 @@ void CLapLimitEndCondition::lapCompleted()
     const CRaceMemberLogicList* members = raceMemberLogics();
     if (!members)
         return;
-    bool allReached = true;
+    if (members->empty()) {
+        if (m_allLanes)
+            emit endConditionReached();
+        return;
+    }
+    // Every lane has a member, driven or not: a lane without a single lap in the phase does
+    // not hold it open once the others have reached the limit.
+    bool allDrivenReached = true;
     bool anyReached = false;
     for (const auto& logic : *members) {
         const CRaceMember* member = logic ? logic->raceMember() : nullptr;
         const int laps = member ? member->numberOfLaps() : 0;
-        if (laps < m_lapLimit)
-            allReached = false;
-        else
+        if (laps >= m_lapLimit)
             anyReached = true;
+        else if (laps > 0)
+            allDrivenReached = false;
     }
-    if (m_allLanes ? allReached : anyReached)
+    if (m_allLanes ? anyReached && allDrivenReached : anyReached)
         emit endConditionReached();
 }
 

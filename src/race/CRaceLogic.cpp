@@ -8,6 +8,7 @@
 #include "io/CRacewayIoFactory.h"
 #include "model/CRace.h"
 #include "model/CRaceMember.h"
+#include "model/CRacePosition.h"
 #include "model/CRaceway.h"
 #include "race/CEndCondition.h"
 #include "race/CRaceMemberLogic.h"
@@ -276,8 +277,12 @@ void CRaceLogic::resetRace()
 {
     if (m_race)
         m_race->vReset();
-    for (auto& logic : m_memberLogics)
+    for (auto& logic : m_memberLogics) {
+        // Standings belong to their phase: nobody holds a place before the next one ranks.
+        if (CRaceMember* member = logic->raceMember())
+            member->setResult(CRacePosition());
         logic->reset();
+    }
     m_lastChaosPress = 0;
     m_falseStarter = -1;
     emit UpdateRaceTime(m_race ? m_race->raceTime() : QTime(0, 0));
@@ -288,6 +293,7 @@ void CRaceLogic::resetRace()
 
 void CRaceLogic::clearRaceMembers()
 {
+    ++m_laneGeneration;
     for (auto& logic : m_memberLogics)
         disconnect(logic.get(), nullptr, this, nullptr);
     m_memberLogics.clear();
@@ -300,6 +306,9 @@ void CRaceLogic::createRaceMembers(const CRaceway& raceway)
     const CFuelSettings fuel = m_race->raceSettings().fuelSettings();
     const bool refuelEnabled = fuel.fuelFunction() != 0;
     const int lanes = std::min(raceway.numberOfTracks(), maxLanes);
+    if (raceway.numberOfTracks() > maxLanes)
+        qDebug() << "CRaceLogic: the raceway" << raceway.name() << "has" << raceway.numberOfTracks()
+                 << "lanes; only the first" << maxLanes << "take part";
 
     for (int i = 0; i < lanes; ++i) {
         const CRacewayTrack lane = raceway.track(i);
@@ -429,6 +438,9 @@ void CRaceLogic::handleStateEvent(int event)
             // Training and qualifying wait for the operator when they are over.
             const bool training = state == TrainingRunning;
             finishPhase(training ? tr("Training wurde beendet") : tr("Qualifying wurde beendet"));
+            // A receiver of the phase's end may have deleted the race, which ends it.
+            if (m_state != state)
+                return;
             setState(state + 1);
             emitManagementProgress(training ? CRaceManagementProgress::TrainingFinished
                                             : CRaceManagementProgress::QualifyingFinished);
@@ -443,6 +455,8 @@ void CRaceLogic::handleStateEvent(int event)
             completeRace();
         else
             abortRace();
+        if (m_state != RaceRunning)
+            return;
         setState(RaceFinished);
         // A tournament heat waits for the operator; any other race moves on with the same event.
         if (m_tournament)
@@ -573,6 +587,8 @@ void CRaceLogic::restoreLanesForPhase()
     m_phaseStartPending = false;
     m_oneSecondTimer->stop();
     m_stopWatch.invalidate();
+    m_stampAnchor.reset();
+    m_latestLapStamp = 0;
     m_accumulatedTime = 0;
     endPauseForPhaseStart();
     m_stutterTimer->stop();
@@ -605,6 +621,8 @@ void CRaceLogic::vHandleRaceStartTrigger()
         endPauseForPhaseStart();
         setAllMembersStatus(CRaceMember::StatusStartGiven);
         m_stopWatch.start();
+        m_stampAnchor.reset();
+        m_latestLapStamp = 0;
         m_accumulatedTime = 0;
         m_oneSecondTimer->start(1000);
         if (m_endCondition)
@@ -623,8 +641,22 @@ void CRaceLogic::vOneSecondEvent()
     emit UpdateRaceTime(time);
 }
 
+void CRaceLogic::stopPhaseClock()
+{
+    if (m_stopWatch.isValid()) {
+        m_accumulatedTime += static_cast<int>(m_stopWatch.elapsed());
+        m_stopWatch.invalidate();
+    }
+    m_oneSecondTimer->stop();
+    // The race's time is the clock at the end, not its last whole-second tick.
+    vOneSecondEvent();
+}
+
 void CRaceLogic::finishPhase(const QString& infoText)
 {
+    stopPhaseClock();
+    for (auto& logic : m_memberLogics)
+        logic->stopRefuel();
     setAllMembersStatus(CRaceMember::StatusFinished);
     emit raceInfoText(infoText);
     if (m_winningCondition)
@@ -643,6 +675,9 @@ void CRaceLogic::abortRace()
 {
     if (m_raceStart)
         m_raceStart->vStop();
+    stopPhaseClock();
+    for (auto& logic : m_memberLogics)
+        logic->stopRefuel();
     setAllMembersStatus(CRaceMember::StatusFinished);
     emit raceInfoText(tr("Rennen wurde abgebrochen"));
     markFalseStarter();

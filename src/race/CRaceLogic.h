@@ -91,6 +91,12 @@ public:
     bool isRunning() const { return m_running; }
     bool isPaused() const { return m_paused; }
     int phaseState() const { return m_state; }
+    // A training, qualifying or race is over and waits for the operator or for its finish.
+    bool phaseHasEnded() const
+    {
+        return m_state == TrainingFinished || m_state == QualifyingFinished ||
+               m_state == RaceFinished;
+    }
     // The race clock of the running phase in ms: the current stretch plus the earlier ones.
     int raceClockMs() const;
     CSettingsData settings() const;
@@ -144,7 +150,8 @@ signals:
     void tournamentRaceFinished();
     // Every change of the phase state.
     void phaseStateChanged(int state);
-    // Result of storing the race in the database or as CSV, with a text for the operator.
+    // Result of storing the race in the database or as CSV, with a text for the operator; also
+    // a failure to store the driven distances or fastest laps at the end of a race.
     void storeFinished(bool success, QString message);
 
 protected:
@@ -164,6 +171,8 @@ private:
     void startPhase();
     // End of a training or qualifying, and the common start of the race's completion.
     void finishPhase(const QString& infoText);
+    // Stops the race clock of an ended phase and writes its exact reading to the race.
+    void stopPhaseClock();
     void completeRace();
     void abortRace();
     void cancelRace();
@@ -188,6 +197,8 @@ private:
 
     void handleSensorEvent(const QBitArray& inputs, int timestamp);
     void handleDriveThrough(const QBitArray& inputs, int timestamp);
+    // The race-clock stamp of a lap completed at this sensor time.
+    int lapStampAt(int timestamp);
     void applyCrossingMode();
     bool lapLimitReached(int member) const;
     static void finishLane(CRaceMemberLogic& logic);
@@ -203,6 +214,7 @@ private:
     void waitForIoStopped();
     void updateDistanceDriven();
     void updateFastestLaps();
+    void reportFastestLapNotStored(size_t lane);
     void onRaceDestroyed();
     void setRace(CRace* race);
     static int kindFromFlags(int flags);
@@ -261,6 +273,19 @@ private:
     bool m_phaseStartPending = false;
     // Counts the starts, so a drive-through notices when its race was replaced under it.
     int m_startCount = 0;
+    // Red start lamps lit by the last lights actions, whoever sent them.
+    int m_redLampsShown = 0;
+    // Counts the rebuilds of the lane logics, so a drive-through notices when they went.
+    int m_laneGeneration = 0;
+    // A race-clock reading and the sensor stamp of the same event, for stamping laps.
+    struct StampAnchor
+    {
+        int clock = 0;
+        int timestamp = 0;
+    };
+    std::optional<StampAnchor> m_stampAnchor;
+    // The latest lap stamp given in the running phase.
+    int m_latestLapStamp = 0;
     // The chaos button's state in the previous sensor event: only a new press counts.
     bool m_chaosButtonWasSet = false;
 };

@@ -60,6 +60,7 @@ void CRaceLogic::finishRace()
 
     if (!m_running)
         return;
+    stopPhaseClock();
     m_running = false;
     for (int i = 0; i < numberOfRaceMembers(); ++i)
         vUpdateRaceMember(i, 0);
@@ -80,16 +81,18 @@ void CRaceLogic::updateDistanceDriven()
     for (auto& logic : m_memberLogics) {
         const CRaceMember* member = logic->raceMember();
         if (member && member->car().isValid() && !m_carList->updateDistanceDriven(member->car()))
-            qDebug() << "CRaceLogic: the driven distance of" << member->car().name()
-                     << "could not be stored";
+            emit storeFinished(false,
+                               tr("Die gefahrene Strecke des Autos %1 konnte nicht gespeichert "
+                                  "werden")
+                                   .arg(member->car().name()));
     }
 }
 
 void CRaceLogic::updateFastestLaps()
 {
     const int racewayId = m_racewayList->currentRaceway().id();
-    for (auto& logic : m_memberLogics) {
-        const CRaceMember* member = logic->raceMember();
+    for (size_t lane = 0; lane < m_memberLogics.size(); ++lane) {
+        const CRaceMember* member = m_memberLogics[lane]->raceMember();
         if (!member || member->numberOfLaps() == 0 || !member->isValid())
             continue;
         const int trackId = member->trackId();
@@ -104,15 +107,20 @@ void CRaceLogic::updateFastestLaps()
             stored.setDriverId(driverId);
             stored.setTime(static_cast<unsigned int>(best));
             if (!m_fastestLapList->addFastestLap(stored))
-                qDebug() << "CRaceLogic: the fastest lap of lane" << member->trackId()
-                         << "could not be stored";
+                reportFastestLapNotStored(lane);
         } else if (static_cast<unsigned int>(best) < stored.time()) {
             stored.setTime(static_cast<unsigned int>(best));
             if (!m_fastestLapList->updateFastestLapTime(stored))
-                qDebug() << "CRaceLogic: the fastest lap of lane" << member->trackId()
-                         << "could not be updated";
+                reportFastestLapNotStored(lane);
         }
     }
+}
+
+void CRaceLogic::reportFastestLapNotStored(size_t lane)
+{
+    emit storeFinished(
+        false,
+        tr("Die schnellste Runde auf Spur %1 konnte nicht gespeichert werden").arg(lane + 1));
 }
 
 bool CRaceLogic::saveToDatabase(QString raceName)

@@ -69,7 +69,9 @@ void CRaceLogic::vPause()
     if (m_endCondition)
         m_endCondition->pause();
     setPaused(true);
-    setAllMembersStatus(CRaceMember::StatusPaused);
+    // An ended phase keeps its statuses, the winner's above all.
+    if (!phaseHasEnded())
+        setAllMembersStatus(CRaceMember::StatusPaused);
     showLights(LightsAction::Pause);
     if (CCarreraCuIo* cu = controlUnitForKeys())
         cu->sendPauseCommand();
@@ -98,12 +100,17 @@ void CRaceLogic::vResume()
         setAllMembersStatus(CRaceMember::StatusWaiting);
         return;
     }
-    if (m_endCondition)
-        m_endCondition->resume();
-    m_stopWatch.start();
-    m_oneSecondTimer->start(1000);
+    // The clock of an ended phase stays at its end.
+    if (!phaseHasEnded()) {
+        if (m_endCondition)
+            m_endCondition->resume();
+        m_stopWatch.start();
+        m_stampAnchor.reset();
+        m_oneSecondTimer->start(1000);
+    }
     resumeLanes();
-    setAllMembersStatus(CRaceMember::StatusWaiting);
+    if (!phaseHasEnded())
+        setAllMembersStatus(CRaceMember::StatusWaiting);
     setPaused(false);
     showLights(LightsAction::GreenOn);
     if (CCarreraCuIo* cu = controlUnitForKeys())

@@ -16,13 +16,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
 
 namespace {
 
 constexpr int maxLanes = 8;
 constexpr int chaosButtonInput = 9;
+constexpr int redLampCount = 5;
 constexpr int lapLimitType = 2; // end, training and qualifying type of a lap limit
+// How far a sensor stamp may stray from the race clock before it is anchored anew.
+constexpr qint64 maxStampDriftMs = 1000;
 
 // Update kinds of a lane's race event.
 constexpr int kindUpdate = 0;
@@ -100,9 +104,19 @@ int CRaceLogic::kindFromFlags(int flags)
 
 void CRaceLogic::handleDriveThrough(const QBitArray& inputs, int timestamp)
 {
+    // A phase that has ended keeps its result while it waits for the operator.
+    if (phaseHasEnded())
+        return;
     const int startCount = m_startCount;
-    // One clock reading for the whole event: every lane's lap of it carries the same stamp.
-    const int raceClock = raceClockMs();
+    const int laneGeneration = m_laneGeneration;
+    const int state = m_state;
+    // A receiver of a lane's signals may stop, replace or delete the race under us.
+    const auto lanesGone = [&] {
+        return startCount != m_startCount || laneGeneration != m_laneGeneration;
+    };
+    const auto interrupted = [&] { return lanesGone() || state != m_state; };
+    // One stamp for the whole event: every lane's lap of it ranks alike.
+    const int lapStamp = lapStampAt(timestamp);
     std::array<int, maxLanes> flags{};
 
     for (size_t i = 0; i < m_memberLogics.size() && i < flags.size(); ++i) {
@@ -110,16 +124,18 @@ void CRaceLogic::handleDriveThrough(const QBitArray& inputs, int timestamp)
         const int lane = static_cast<int>(i);
         if (lapLimitReached(lane)) {
             finishLane(*logic);
+            if (interrupted())
+                return;
             continue;
         }
-        const int f = logic->evaluateInputs(inputs, timestamp, raceClock);
+        const int f = logic->evaluateInputs(inputs, timestamp, lapStamp);
         flags[i] = f;
         if (f & CRaceMemberLogic::LapStarted) {
             if (m_raceStart && m_raceStart->isStarted())
                 logic->setStatus(CRaceMember::StatusRunning);
             else
                 handleFalseStart(lane);
-            if (startCount != m_startCount)
+            if (interrupted())
                 return;
         }
         if (f & CRaceMemberLogic::LapCompleted) {
@@ -127,6 +143,8 @@ void CRaceLogic::handleDriveThrough(const QBitArray& inputs, int timestamp)
                 finishLane(*logic);
             else
                 handleEmptyTank(lane);
+            if (interrupted())
+                return;
         }
         logic->handlePitSensors(inputs, timestamp);
     }
@@ -135,12 +153,35 @@ void CRaceLogic::handleDriveThrough(const QBitArray& inputs, int timestamp)
         m_winningCondition->updateRanking();
     if (m_endCondition)
         m_endCondition->lapCompleted();
-    // A receiver of the race's end may have started the next race already.
-    if (startCount != m_startCount)
+    // A receiver of the race's end may have started the next race or deleted this one.
+    if (lanesGone())
         return;
 
-    for (size_t i = 0; i < m_memberLogics.size() && i < flags.size(); ++i)
+    for (size_t i = 0; i < m_memberLogics.size() && i < flags.size(); ++i) {
         vUpdateRaceMember(static_cast<int>(i), kindFromFlags(flags[i]));
+        if (lanesGone())
+            return;
+    }
+}
+
+int CRaceLogic::lapStampAt(int timestamp)
+{
+    const int clock = raceClockMs();
+    // Within one stretch of the race clock laps are stamped by the sensor's own time, so that
+    // events queued behind each other still rank in the order the cars crossed. A stamp that
+    // goes back or strays from the clock (another device, a restarted one) anchors anew, never
+    // before a stamp already given: a later anchor must not put its laps ahead of earlier ones.
+    if (m_stampAnchor) {
+        const qint64 stamp = qint64(m_stampAnchor->clock) + timestamp - m_stampAnchor->timestamp;
+        if (timestamp >= m_stampAnchor->timestamp && std::abs(stamp - clock) <= maxStampDriftMs) {
+            m_latestLapStamp = std::max(m_latestLapStamp, static_cast<int>(stamp));
+            return static_cast<int>(stamp);
+        }
+    }
+    const int anchor = std::max(clock, m_latestLapStamp);
+    m_stampAnchor = StampAnchor{anchor, timestamp};
+    m_latestLapStamp = anchor;
+    return anchor;
 }
 
 // A lane that has reached its phase's lap limit counts no further laps.
@@ -230,14 +271,37 @@ void CRaceLogic::applyFuelLevels(const uchar* values, int scale, int count)
 
 void CRaceLogic::applyStatusLights(uchar value)
 {
-    if (value >= 2 && value <= 6)
-        showLights(LightsAction::NextRedOn);
-    else if (value == 7)
+    if (value == 7) {
         showLights(LightsAction::AllOff);
+        return;
+    }
+    if (value < 2 || value > 6)
+        return;
+    // The unit repeats a status record whenever another of its fields changes: the value says
+    // how many red lamps are lit (2 is the first), so only the difference is switched.
+    const int lamps = value - 1;
+    if (lamps < m_redLampsShown)
+        showLights(LightsAction::AllOff); // a new countdown
+    while (m_redLampsShown < lamps)
+        showLights(LightsAction::NextRedOn);
 }
 
 void CRaceLogic::showLights(int action)
 {
+    switch (action) {
+    case LightsAction::AllOff:
+    case LightsAction::GreenOn:
+        m_redLampsShown = 0;
+        break;
+    case LightsAction::NextRedOn:
+        m_redLampsShown = std::min(m_redLampsShown + 1, redLampCount);
+        break;
+    case LightsAction::AllRed:
+        m_redLampsShown = redLampCount;
+        break;
+    default:
+        break;
+    }
     m_outputControl.updateLights(action);
     emit UpdateLights(action);
 }

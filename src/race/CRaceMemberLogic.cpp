@@ -3,7 +3,10 @@
 #include "model/CFuelTank.h"
 #include "model/CRaceMember.h"
 
+#include <QDebug>
 #include <QTimer>
+
+#include <algorithm>
 
 CRaceMemberLogic::CRaceMemberLogic() : m_refuelTimer(new QTimer(this))
 {
@@ -96,6 +99,20 @@ int CRaceMemberLogic::evaluateInputs(const QBitArray& inputs, int t, int raceClo
         return 0;
 
     CLap& lap = m_member->currentLap();
+    if ((lapActive || endActive || sector2Active || sector3Active) && isBeforeLastStamp(t)) {
+        // The device's clock went back (a reset mid-race): nothing can be timed against the
+        // old stamps, so the lap in progress is dropped and a crossing starts a fresh one.
+        qDebug() << "CRaceMemberLogic: lane" << m_index + 1 << "stamp" << t
+                 << "lies before the lap in progress; the lap starts afresh";
+        m_member->resetCurrentLap();
+        m_lapRunning = false;
+        m_lastLapStart = 0;
+        m_lastLapEnd = 0;
+        if (!lapActive)
+            return 0;
+        startLap(t);
+        return LapStarted;
+    }
     if (!lapActive && !endActive) {
         if (sector2Active) {
             if (!m_lapRunning)
@@ -170,6 +187,14 @@ int CRaceMemberLogic::completeLap(int t, int raceClock)
     }
     m_lastLapEnd = t;
     return flags;
+}
+
+bool CRaceMemberLogic::isBeforeLastStamp(int t) const
+{
+    const CLap& lap = m_member->currentLap();
+    const int latest = std::max({m_lastLapStart, m_lastLapEnd, lap.startStamp(),
+                                 lap.sector1EndStamp(), lap.sector2EndStamp()});
+    return t < latest;
 }
 
 void CRaceMemberLogic::startLap(int t)

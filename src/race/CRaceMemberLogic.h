@@ -117,6 +117,8 @@ private:
     static bool isSet(const QBitArray& inputs, int input);
     int completeLap(int t, int raceClock);
     void startLap(int t);
+    // True when t lies before a stamp the lane has taken already.
+    bool isBeforeLastStamp(int t) const;
 
     CRacewayTrack m_track;
     int m_lastLapStart = 0;

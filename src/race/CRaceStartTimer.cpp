@@ -37,6 +37,11 @@ uint CRaceStartTimer::lastInterval(uint minimumDelayMs, uint maximumDelayMs, int
     return static_cast<uint>(low + draw * (high - low) / randomMaximum);
 }
 
+int CRaceStartTimer::randomDraw()
+{
+    return static_cast<int>(QRandomGenerator::global()->bounded(randomMaximum + 1));
+}
+
 void CRaceStartTimer::vStart()
 {
     // Hours are ignored: the countdown counts minutes and seconds only.
@@ -65,8 +70,7 @@ void CRaceStartTimer::vStartTimerEventOccured()
     if (m_secondsLeft < redLightSeconds) {
         emit UpdateLights(LightsAction::NextRedOn);
         if (m_secondsLeft == 1) {
-            const int r = static_cast<int>(QRandomGenerator::global()->bounded(randomMaximum + 1));
-            const uint interval = lastInterval(m_minimumDelay, m_maximumDelay, r);
+            const uint interval = lastInterval(m_minimumDelay, m_maximumDelay, randomDraw());
             m_timer->start(static_cast<int>(std::min<uint>(interval, INT_MAX)));
         }
     }

@@ -26,6 +26,8 @@ public:
     // The random last interval for a draw r of 0 to 32767; it lies between the two delays
     // whichever of them is the larger.
     static uint lastInterval(uint minimumDelayMs, uint maximumDelayMs, int r);
+    // The draw r of the countdown's last interval, 0 to 32767.
+    static int randomDraw();
 
 public slots:
     void vStart() override;

@@ -9,6 +9,8 @@ CTimeLimitEndCondition::CTimeLimitEndCondition(const QTime& limit, QObject* pare
     // One shot: once the limit is reported the phase moves on; a repeating timer would keep
     // reporting (and with a limit of 0 s spin the event loop) until the condition is deleted.
     m_timer->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early: a ten-minute race would end 30 s short.
+    m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &CTimeLimitEndCondition::endTimerEventOccured);
 }
 

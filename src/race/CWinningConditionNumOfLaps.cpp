@@ -2,7 +2,6 @@
 
 #include "model/CRaceMember.h"
 
-
 namespace {
 constexpr int standingKind = 1;
 
@@ -26,8 +25,13 @@ QVector<CWinningCondition::RankRecord> CWinningConditionNumOfLaps::records()
         record.key2 = m.lastLapTimeStamp();
         record.hasData = record.key1 != 0;
         record.value = m.numberOfLaps();
-        if (m_lapLimit >= 0 && m.numberOfLaps() == m_lapLimit && m_firstToReach == -1)
+        // A crossing stamped earlier may be handled later (events queue): the stamp decides,
+        // and of equal stamps the lowest index, which is seen first.
+        if (m_lapLimit >= 0 && m.numberOfLaps() == m_lapLimit &&
+            (m_firstToReach == -1 || m.lastLapTimeStamp() < m_firstToReachStamp)) {
             m_firstToReach = record.index;
+            m_firstToReachStamp = m.lastLapTimeStamp();
+        }
     });
 }
 

@@ -27,4 +27,6 @@ private:
 
     int m_lapLimit;
     int m_firstToReach = -1;
+    // The race-clock stamp of the lap with which the first member reached the limit.
+    int m_firstToReachStamp = 0;
 };

@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QStandardItemModel>
 #include <QtTest>
 
 namespace {
@@ -49,6 +50,7 @@ private slots:
     void rowsCoverMoreThanOneFetchPortion();
     void removeCarsUsesRowsAsTheCallBegan();
     void distanceIsReplacedNotAdded();
+    void idsAddressCarsWhereverTheyStand();
     void tableModelFollowsFreeFieldsAndGuests();
     void exportThenImportAddsEveryCarAgain();
     void importLayouts_data();
@@ -211,6 +213,49 @@ void TestCarList::distanceIsReplacedNotAdded()
     QVERIFY(cars.updateDistanceDriven(car));
     QCOMPARE(cars.car(0).distanceDriven(), 5000);
     QVERIFY(!cars.updateDistanceDriven(CCar()));
+}
+
+void TestCarList::idsAddressCarsWhereverTheyStand()
+{
+    CCarList cars;
+    const int defaultId = cars.car(0).id();
+    const int zeta = cars.addCar(namedCar("Zeta"));
+    CCar guest = namedCar("Alpha");
+    guest.setGuest(true);
+    const int alpha = cars.addCar(guest);
+    QVERIFY(zeta > defaultId);
+    QVERIFY(alpha > zeta);
+    QCOMPARE(cars.car(CCarList::rowOfCarName("Zeta")).id(), zeta);
+
+    // Names in row order with their ids; guest cars only when asked for.
+    std::unique_ptr<QStandardItemModel> all(cars.carNameIdModel(true, nullptr));
+    QCOMPARE(all->rowCount(), 3);
+    QCOMPARE(all->index(0, 0).data().toString(), QStringLiteral("Alpha"));
+    QCOMPARE(all->index(0, 0).data(Qt::UserRole).toInt(), alpha);
+    QCOMPARE(all->index(2, 0).data(Qt::UserRole).toInt(), zeta);
+    QStandardItemModel* regular = cars.carNameIdModel(false, this);
+    QCOMPARE(regular->parent(), this);
+    QCOMPARE(regular->rowCount(), 2);
+    QCOMPARE(regular->index(0, 0).data(Qt::UserRole).toInt(), defaultId);
+    QCOMPARE(regular->index(1, 0).data(Qt::UserRole).toInt(), zeta);
+    delete regular;
+
+    CCar renamed = namedCar("Beta");
+    renamed.setScale(43);
+    QVERIFY(cars.updateCarWithId(zeta, renamed));
+    QCOMPARE(CCarList::carWithId(zeta).name(), QStringLiteral("Beta"));
+    QCOMPARE(CCarList::carWithId(zeta).scale(), 43);
+    QCOMPARE(CCarList::carWithId(alpha).name(), QStringLiteral("Alpha"));
+    QVERIFY(!cars.updateCarWithId(9999, renamed));
+
+    QVERIFY(cars.removeCarWithId(alpha));
+    QVERIFY(!cars.removeCarWithId(alpha));
+    QCOMPARE(CCarList::count(), 2);
+    QVERIFY(cars.removeCarWithId(zeta));
+    QVERIFY(cars.removeCarWithId(defaultId));
+    // The last car removed: a default car takes its place.
+    QCOMPARE(CCarList::count(), 1);
+    QVERIFY(cars.car(0).id() > alpha);
 }
 
 void TestCarList::tableModelFollowsFreeFieldsAndGuests()

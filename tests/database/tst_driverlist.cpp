@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QStandardItemModel>
 #include <QtTest>
 
 namespace {
@@ -46,6 +47,7 @@ private slots:
     void rowsFollowByteOrderOfNames();
     void rowsCoverMoreThanOneFetchPortion();
     void removeDriversUsesRowsAsTheCallBegan();
+    void idsAddressDriversWhereverTheyStand();
     void exportThenImportKeepsUmlauts();
     void importTakesTheFirstFieldOfEachLine();
 
@@ -134,6 +136,34 @@ void TestDriverList::removeDriversUsesRowsAsTheCallBegan()
     // No default driver is added by removing.
     QVERIFY(drivers.removeDrivers({rowIndex(0)}));
     QCOMPARE(CDriverList::count(), 0);
+}
+
+void TestDriverList::idsAddressDriversWhereverTheyStand()
+{
+    CDriverList drivers;
+    const int unknown = drivers.driver(0).id();
+    const int zoe = drivers.addDriver(named("Zoe"));
+    const int anna = drivers.addDriver(named("Anna"));
+    QVERIFY(zoe > unknown);
+    QVERIFY(anna > zoe);
+    QCOMPARE(drivers.driver(CDriverList::rowOfDriverName("Zoe")).id(), zoe);
+
+    std::unique_ptr<QStandardItemModel> model(drivers.driverNameIdModel(nullptr));
+    QCOMPARE(model->rowCount(), 3);
+    const QVector<QPair<QString, int>> expected = {
+        {"Anna", anna}, {"Unbekannt", unknown}, {"Zoe", zoe}};
+    for (int row = 0; row < expected.size(); ++row) {
+        QCOMPARE(model->index(row, 0).data().toString(), expected.at(row).first);
+        QCOMPARE(model->index(row, 0).data(Qt::UserRole).toInt(), expected.at(row).second);
+    }
+
+    QVERIFY(drivers.updateDriverWithId(zoe, named("Bert")));
+    QCOMPARE(CDriverList::driverWithId(zoe).name(), QStringLiteral("Bert"));
+    QCOMPARE(CDriverList::driverWithId(anna).name(), QStringLiteral("Anna"));
+    QVERIFY(!drivers.updateDriverWithId(9999, named("X")));
+    QVERIFY(drivers.removeDriverWithId(anna));
+    QVERIFY(!drivers.removeDriverWithId(anna));
+    QCOMPARE(allNames(drivers), (QStringList{"Bert", "Unbekannt"}));
 }
 
 void TestDriverList::exportThenImportKeepsUmlauts()

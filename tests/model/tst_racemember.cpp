@@ -52,6 +52,9 @@ private slots:
         QTest::newRow("one sector") << 0 << 0 << 3500 << 3500 << 0 << 0;
         QTest::newRow("two sectors") << 2000 << 0 << 3500 << 1000 << 2500 << 0;
         QTest::newRow("three sectors") << 2000 << 3200 << 3500 << 1000 << 1200 << 1300;
+        // Sectors 1 and 2 met at a sensor that was missed: neither has a time.
+        QTest::newRow("sector-2 end seen, sector-1 end missed")
+            << 0 << 3200 << 3500 << 0 << 0 << 1300;
     }
 
     void lapSectors()

@@ -212,8 +212,12 @@ private slots:
             << true << 10 << QVector<int>{10, 12, 10} << true;
         QTest::newRow("all lanes: the slowest lacks one")
             << true << 10 << QVector<int>{10, 9, 12} << false;
-        QTest::newRow("all lanes: an undriven lane keeps it open")
-            << true << 1 << QVector<int>{3, 0, 2} << false;
+        QTest::newRow("all lanes: an undriven lane does not keep it open")
+            << true << 1 << QVector<int>{3, 0, 2} << true;
+        QTest::newRow("all lanes: a driven lane short of it keeps it open")
+            << true << 2 << QVector<int>{3, 0, 1} << false;
+        QTest::newRow("all lanes: nobody has driven yet")
+            << true << 1 << QVector<int>{0, 0, 0} << false;
         QTest::newRow("limit 0 first member") << false << 0 << QVector<int>{0, 0, 0} << true;
         QTest::newRow("limit 0 all lanes") << true << 0 << QVector<int>{0, 0, 0} << true;
         QTest::newRow("empty list, all lanes") << true << 10 << QVector<int>{} << true;

@@ -33,6 +33,8 @@ private slots:
     void raceEndLightsAndPower();
     void carreraCuStatus_data();
     void carreraCuStatus();
+    void controlUnitStartLights_data();
+    void controlUnitStartLights();
     void finishingDoesNotHangOnAStuckInterface();
 
 private:
@@ -71,17 +73,30 @@ void TestRaceLogicPause::pauseKeepsWholeSecondsOfTheClock()
     harness.cross(0, 1000);
     QTRY_VERIFY(logic.raceClockMs() >= 1300);
 
+    // The stretch ends between these two readings, however long a loaded machine takes from
+    // one to the other; only its whole seconds may count.
     harness.trace.clear();
+    QElapsedTimer gap;
+    const int before = logic.raceClockMs();
+    gap.start();
     logic.vPause();
-    QCOMPARE(logic.raceClockMs(), 1000);
+    const int latest = before + static_cast<int>(gap.elapsed()) + 1;
+    const int paused = logic.raceClockMs();
+    QCOMPARE(paused % 1000, 0);
+    QVERIFY2(paused >= before / 1000 * 1000 && paused <= latest / 1000 * 1000,
+             qPrintable(QStringLiteral("%1 after %2..%3").arg(paused).arg(before).arg(latest)));
     QCOMPARE(harness.member(0)->status(), int(CRaceMember::StatusPaused));
     // The lap in progress is dropped and nothing counts while paused.
     harness.cross(0, 2500);
     QCOMPARE(harness.member(0)->numberOfLaps(), 0);
     logic.vPause();
+    QCOMPARE(logic.raceClockMs(), paused);
 
+    gap.restart();
     logic.vResume();
-    QVERIFY(logic.raceClockMs() >= 1000 && logic.raceClockMs() < 1300);
+    const int resumed = logic.raceClockMs();
+    QVERIFY2(resumed >= paused && resumed <= paused + gap.elapsed() + 1,
+             qPrintable(QString::number(resumed)));
     QCOMPARE(harness.member(0)->status(), int(CRaceMember::StatusWaiting));
     logic.vResume();
     QCOMPARE(harness.trace.join(' '), QStringLiteral("L11 paused L9 resumed"));
@@ -419,9 +434,38 @@ void TestRaceLogicPause::carreraCuStatus()
     harness.io()->sendCarreraCuStatus({6, 15, 0, 0, 0, 0}, 4);
     harness.io()->sendCarreraCuStatus({6, 15, 0, 0, 0, 0}, 1);
     harness.io()->sendCarreraCuStatus({6, 15, 0, 0, 0, 0}, 7);
-    // Each value 2 to 6 adds a red light, 7 switches them off, others do nothing.
-    QCOMPARE(harness.lights, (QVector<int>{8, 8, 7}));
-    QCOMPARE(harness.io()->switchedOutputs(), (QVector<int>{9, 10, 9, 10, 11, 12, 13, 14}));
+    // Values 2 to 6 light one to five reds, 7 switches them off, others do nothing.
+    QCOMPARE(harness.lights, (QVector<int>{8, 8, 8, 7}));
+    QCOMPARE(harness.io()->switchedOutputs(), (QVector<int>{9, 10, 11, 9, 10, 11, 12, 13, 14}));
+}
+
+void TestRaceLogicPause::controlUnitStartLights_data()
+{
+    QTest::addColumn<QVector<int>>("values");
+    QTest::addColumn<QVector<int>>("lights");
+
+    QTest::newRow("countdown") << QVector<int>{2, 3, 4, 5, 6, 7} << QVector<int>{8, 8, 8, 8, 8, 7};
+    QTest::newRow("a repeated record lights no further lamp")
+        << QVector<int>{2, 2, 3, 3, 3, 4} << QVector<int>{8, 8, 8};
+    QTest::newRow("a record missed between two values")
+        << QVector<int>{2, 4} << QVector<int>{8, 8, 8};
+    QTest::newRow("five lamps at most") << QVector<int>{6, 6, 6} << QVector<int>{8, 8, 8, 8, 8};
+    QTest::newRow("a lower value starts the lamps anew")
+        << QVector<int>{4, 2} << QVector<int>{8, 8, 8, 7, 8};
+    QTest::newRow("idle values switch nothing") << QVector<int>{0, 1, 8, 15} << QVector<int>{};
+}
+
+void TestRaceLogicPause::controlUnitStartLights()
+{
+    QFETCH(QVector<int>, values);
+    QFETCH(QVector<int>, lights);
+
+    RaceLogicHarness::installRaceway({});
+    RaceLogicHarness harness;
+    harness.create(CRaceSettings());
+    for (int value : values)
+        harness.io()->sendCarreraCuStatus({0, 0, 0, 0, 0, 0}, static_cast<quint8>(value));
+    QCOMPARE(harness.lights, lights);
 }
 
 void TestRaceLogicPause::finishingDoesNotHangOnAStuckInterface()

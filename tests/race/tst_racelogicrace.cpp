@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <algorithm>
@@ -27,6 +29,9 @@ private slots:
     void lapLimitStopsCountingAndCountsDown();
     void sensorEventsOutsideARaceAreDropped();
     void failedCsvStoreIsReported();
+    void failedResultStoresAreReported();
+    void raceTimeIsTheClockAtTheEnd();
+    void lanesBeyondTheEighthAreDroppedAloud();
     void interfaceKeptOnlyWhenAnUnchangedAt2560_data();
     void interfaceKeptOnlyWhenAnUnchangedAt2560();
 
@@ -264,6 +269,8 @@ void TestRaceLogicRace::lapLimitStopsCountingAndCountsDown()
     harness.cross(0, 2000);
     QCOMPARE(lastOf(harness.events, 0).laps(), 1); // one lap to go
     QCOMPARE(lastOf(harness.events, 1).laps(), 2);
+    harness.cross(1, 2100);
+    harness.cross(1, 3100);
     harness.cross(0, 3000);
     // Lane 0 has reached the limit: finished at once, further crossings ignored.
     QCOMPARE(harness.member(0)->status(), int(CRaceMember::StatusFinished));
@@ -271,9 +278,7 @@ void TestRaceLogicRace::lapLimitStopsCountingAndCountsDown()
     QCOMPARE(harness.member(0)->numberOfLaps(), 2);
     QCOMPARE(logic.phaseState(), int(CRaceLogic::RaceRunning));
 
-    harness.cross(1, 4100);
-    harness.cross(1, 5100);
-    QCOMPARE(logic.phaseState(), int(CRaceLogic::RaceRunning));
+    QCOMPARE(lastOf(harness.events, 1).laps(), 1);
     harness.cross(1, 6100);
     QCOMPARE(logic.phaseState(), int(CRaceLogic::Idle));
     QCOMPARE(lastOf(harness.events, 1).laps(), 0);
@@ -320,6 +325,70 @@ void TestRaceLogicRace::failedCsvStoreIsReported()
     QCOMPARE(stored.count(), 1);
     QCOMPARE(stored.at(0).at(0).toBool(), false);
     QVERIFY(!stored.at(0).at(1).toString().isEmpty());
+}
+
+// The driven distances and fastest laps are written when the race ends; when that fails the
+// operator hears of it like of any other store.
+void TestRaceLogicRace::failedResultStoresAreReported()
+{
+    const CDriver anna = RaceLogicHarness::storedDriver("Anna");
+    const CCar porsche = RaceLogicHarness::storedCar("Porsche");
+    CRaceSettings settings = lapRaceSettings(5);
+    settings.setMonitorFastestLap(true);
+    settings.setMonitorDistanceDriven(true);
+    RaceLogicHarness harness;
+    harness.create(settings, {anna}, {porsche});
+    CRaceLogic& logic = harness.logic();
+    QSignalSpy stored(&logic, &CRaceLogic::storeFinished);
+    QVERIFY(stored.isValid());
+    logic.vStartQuickRace(harness.race());
+    harness.cross(0, 1000);
+    harness.cross(0, 4000);
+
+    // The tables are gone when the race ends.
+    QSqlQuery query(QSqlDatabase::database());
+    QVERIFY(query.exec("ALTER TABLE fastestLapTimes RENAME TO fastestLapTimesAway"));
+    QVERIFY(query.exec("ALTER TABLE cars RENAME TO carsAway"));
+    for (int failed = 0; failed < 3; ++failed)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no such table"));
+    logic.vStop();
+    QVERIFY(query.exec("ALTER TABLE fastestLapTimesAway RENAME TO fastestLapTimes"));
+    QVERIFY(query.exec("ALTER TABLE carsAway RENAME TO cars"));
+
+    QStringList failures;
+    for (const QList<QVariant>& report : stored) {
+        QCOMPARE(report.at(0).toBool(), false);
+        failures << report.at(1).toString();
+    }
+    QCOMPARE(failures,
+             (QStringList{"Die gefahrene Strecke des Autos Porsche konnte nicht gespeichert werden",
+                          "Die schnellste Runde auf Spur 1 konnte nicht gespeichert werden"}));
+}
+
+// A race of a fraction of a second is no race of 0 s: its time is the clock at the end, not the
+// last whole-second tick.
+void TestRaceLogicRace::raceTimeIsTheClockAtTheEnd()
+{
+    RaceLogicHarness harness;
+    CRaceLogic& logic = harness.startQuickRace(lapRaceSettings(1));
+    harness.cross(0, 1000);
+    QTRY_VERIFY(logic.raceClockMs() >= 300);
+    harness.cross(0, 4000);
+    QCOMPARE(logic.phaseState(), int(CRaceLogic::Idle));
+    const int ended = QTime(0, 0).msecsTo(harness.race()->raceTime());
+    QVERIFY2(ended >= 300 && ended == logic.raceClockMs(), qPrintable(QString::number(ended)));
+    QCOMPARE(harness.events.last().type(), int(CRaceEvent::TypeMemberUpdate));
+}
+
+void TestRaceLogicRace::lanesBeyondTheEighthAreDroppedAloud()
+{
+    RaceLogicHarness::RacewayOptions options;
+    options.lanes = 9;
+    RaceLogicHarness::installRaceway(options);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("has 9 lanes; only the first 8"));
+    RaceLogicHarness harness;
+    harness.create(CRaceSettings());
+    QCOMPARE(harness.logic().numberOfRaceMembers(), 8);
 }
 
 void TestRaceLogicRace::interfaceKeptOnlyWhenAnUnchangedAt2560_data()

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -238,6 +239,81 @@ private slots:
         if (sectors == 3)
             m_logic->setSector3Sensor(SECTOR3);
         runSteps(steps);
+    }
+
+    // Stamps as devices send them: a clock that restarts, equal stamps, a missed sensor. No lap
+    // or sector may get a time below 0, and a restarted clock must not stop the counting.
+    void timeStamps_data()
+    {
+        QTest::addColumn<int>("endSensor");
+        QTest::addColumn<int>("sectors");
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QVector<int>>("lapTimes");
+        // Sector 1 to 3 of the first lap.
+        QTest::addColumn<QVector<int>>("sectorTimes");
+        QTest::addColumn<int>("restarts");
+
+        QTest::newRow("clock restarted between two crossings")
+            << LAP << 1
+            << Steps{sensorEvent({LAP}, 101000, F_START, 0),
+                     sensorEvent({LAP}, 104000, F_LAP, 1, 3000),
+                     sensorEvent({LAP}, 500, F_START, 1), sensorEvent({LAP}, 3600, F_LAP, 2, 3100)}
+            << QVector<int>{3000, 3100} << QVector<int>{3000, 0, 0} << 1;
+        QTest::newRow("clock restarted before the end sensor")
+            << END << 1
+            << Steps{sensorEvent({LAP}, 101000, F_START, 0), sensorEvent({END}, 500, 0, 0),
+                     sensorEvent({END}, 900, 0, 0), sensorEvent({LAP}, 1000, F_START, 0),
+                     sensorEvent({END}, 4000, F_DONE, 1, 3000)}
+            << QVector<int>{3000} << QVector<int>{3000, 0, 0} << 1;
+        QTest::newRow("clock restarted before a sector sensor")
+            << LAP << 3
+            << Steps{sensorEvent({LAP}, 101000, F_START, 0),  sensorEvent({SECTOR2}, 400, 0, 0),
+                     sensorEvent({SECTOR3}, 800, 0, 0),       sensorEvent({LAP}, 1000, F_START, 0),
+                     sensorEvent({SECTOR2}, 2000, F_S1, 0),   sensorEvent({SECTOR3}, 3200, F_S2, 0),
+                     sensorEvent({LAP}, 4500, F_LAP, 1, 3500)}
+            << QVector<int>{3500} << QVector<int>{1000, 1200, 1300} << 1;
+        QTest::newRow("equal stamps neither complete nor start")
+            << LAP << 1
+            << Steps{sensorEvent({LAP}, 1000, F_START, 0), sensorEvent({LAP}, 1000, 0, 0),
+                     sensorEvent({LAP}, 4000, F_LAP, 1, 3000), sensorEvent({LAP}, 4000, 0, 1)}
+            << QVector<int>{3000} << QVector<int>{3000, 0, 0} << 0;
+        QTest::newRow("sector-1 sensor missed: sector 2 has no time")
+            << LAP << 3
+            << Steps{sensorEvent({LAP}, 1000, F_START, 0), sensorEvent({SECTOR3}, 3200, F_S2, 0),
+                     sensorEvent({LAP}, 4500, F_LAP, 1, 3500)}
+            << QVector<int>{3500} << QVector<int>{0, 0, 1300} << 0;
+    }
+
+    void timeStamps()
+    {
+        QFETCH(int, endSensor);
+        QFETCH(int, sectors);
+        QFETCH(Steps, steps);
+        QFETCH(QVector<int>, lapTimes);
+        QFETCH(QVector<int>, sectorTimes);
+        QFETCH(int, restarts);
+
+        makeLane();
+        m_logic->setEndSensor(endSensor);
+        m_logic->setReportsCrossings(true);
+        if (sectors >= 2)
+            m_logic->setSector2Sensor(SECTOR2);
+        if (sectors == 3)
+            m_logic->setSector3Sensor(SECTOR3);
+        for (int i = 0; i < restarts; ++i)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("starts afresh"));
+        runSteps(steps);
+
+        QVector<int> laps;
+        for (int i = 0; i < m_member->numberOfLaps(); ++i)
+            laps << m_member->lap(i).lapTime();
+        QCOMPARE(laps, lapTimes);
+        const CLap first = m_member->lap(0);
+        QCOMPARE((QVector<int>{first.sector1Time(), first.sector2Time(), first.sector3Time()}),
+                 sectorTimes);
+        QVERIFY(m_member->bestLapTime() >= QTime(0, 0));
+        QCOMPARE(m_member->bestLapTime(),
+                 QTime(0, 0).addMSecs(*std::min_element(lapTimes.cbegin(), lapTimes.cend())));
     }
 
     void sectorTimesAndDistanceOfACompletedLap()

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace {
@@ -188,6 +190,23 @@ private slots:
         QVERIFY2(interval >= 10 && interval <= 30, qPrintable(QString::number(interval)));
         QTRY_COMPARE_WITH_TIMEOUT(go.count(), 1, 2000);
         QVERIFY(start.isStarted());
+    }
+
+    // Both ends of the draw must come up, or the last interval never reaches one of the delays.
+    void randomDrawCoversItsWholeRange()
+    {
+        int lowest = INT_MAX;
+        int highest = INT_MIN;
+        for (int i = 0; i < 1000000 && (lowest > 0 || highest < 32767); ++i) {
+            const int draw = CRaceStartTimer::randomDraw();
+            QVERIFY2(draw >= 0 && draw <= 32767, qPrintable(QString::number(draw)));
+            lowest = std::min(lowest, draw);
+            highest = std::max(highest, draw);
+        }
+        QCOMPARE(lowest, 0);
+        QCOMPARE(highest, 32767);
+        QCOMPARE(CRaceStartTimer::lastInterval(500, 2500, lowest), 500u);
+        QCOMPARE(CRaceStartTimer::lastInterval(500, 2500, highest), 2500u);
     }
 
     void stopEndsTheCountdown()

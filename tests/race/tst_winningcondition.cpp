@@ -256,8 +256,12 @@ private slots:
             {{3100, 3100}, {3000, 3000}}, {2, 1}, {1}, "Die meisten Runden gefahren hat Driver 2.");
         row("nobody has a lap", -1, {{}, {}}, {-1, -1}, {}, "Kein Sieger");
         row("limit reached with the same event: the lower index wins", 3,
-            {{3000, 3000, 3000}, {2900, 2900, 2900}}, {2, 1}, {0},
+            {{3000, 3000, 3000}, {2900, 3100, 3000}}, {1, 2}, {0},
             "Die meisten Runden gefahren hat Driver 1.");
+        // Events handled in the same round, but the second lane's crossing was stamped first.
+        row("limit reached in one round: the earlier stamp wins", 3,
+            {{3000, 3000, 3000}, {2900, 2900, 2900}}, {2, 1}, {1},
+            "Die meisten Runden gefahren hat Driver 2.");
         row("first to reach wins though another drives more laps", 3,
             {{3000, 3000, 3000}, {3000, 3000, 3000, 3000}}, {2, 1}, {0},
             "Die meisten Runden gefahren hat Driver 1.");

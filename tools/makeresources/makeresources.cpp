@@ -1,4 +1,4 @@
-// Draws the program's own lamp bitmaps and QR icon and writes its effect sounds, so that no
+// Draws the program's own lamp bitmaps and writes its effect sounds, so that no
 // binary artwork has to live in the repository.
 //
 //   makeresources <image folder> <sound folder>
@@ -37,41 +37,6 @@ bool writeLamp(const QString& folder, const Lamp& lamp)
     painter.drawEllipse(QPointF(25, 20), 13, 13);
     painter.end();
     return image.save(folder + QLatin1Char('/') + QLatin1String(lamp.file), "BMP");
-}
-
-// A 21 x 21 module pattern with the three finder squares of a QR code, on white.
-bool writeQrIcon(const QString& folder)
-{
-    const int modules = 21;
-    const int scale = 1;
-    QImage image(modules * scale + 2, modules * scale + 2, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    auto module = [&](int x, int y) {
-        painter.fillRect(1 + x * scale, 1 + y * scale, scale, scale, Qt::black);
-    };
-    auto finder = [&](int ox, int oy) {
-        for (int y = 0; y < 7; ++y)
-            for (int x = 0; x < 7; ++x) {
-                const bool ring = x == 0 || y == 0 || x == 6 || y == 6;
-                const bool core = x >= 2 && x <= 4 && y >= 2 && y <= 4;
-                if (ring || core)
-                    module(ox + x, oy + y);
-            }
-    };
-    finder(0, 0);
-    finder(modules - 7, 0);
-    finder(0, modules - 7);
-    // A fixed scatter of data modules; any will do, it only has to look like a code.
-    quint32 bits = 0x5A3C96E1u;
-    for (int y = 8; y < modules; ++y)
-        for (int x = 8; x < modules; ++x) {
-            bits = bits * 1664525u + 1013904223u;
-            if (bits & 0x80000000u)
-                module(x, y);
-        }
-    painter.end();
-    return image.save(folder + QStringLiteral("/QR_Icon4.png"), "PNG");
 }
 
 // One tone of a sound: frequency in Hz (0 = silence) and length in ms.
@@ -139,7 +104,6 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const Lamp& lamp : lamps)
         ok = writeLamp(images, lamp) && ok;
-    ok = writeQrIcon(images) && ok;
 
     ok = writeWav(sounds, "newBestLap.wav", {{660, 90}, {880, 90}, {1320, 160}}) && ok;
     ok = writeWav(sounds, "driveThrough.wav", {{1000, 60}}) && ok;
