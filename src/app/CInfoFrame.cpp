@@ -39,9 +39,9 @@ CInfoFrame::CInfoFrame(QWidget* parent) : QWidget(parent)
     m_additionalInfo->setWordWrap(true);
     m_additionalInfo->setMinimumSize(0, 27);
 
-    QLabel* const captions[] = {m_racewayCaption,        m_startConditionCaption,
-                                      m_endConditionCaption,   m_winningConditionCaption,
-                                      m_raceDurationCaption,   m_additionalInfoCaption};
+    QLabel* const captions[] = {m_racewayCaption,      m_startConditionCaption,
+                                m_endConditionCaption, m_winningConditionCaption,
+                                m_raceDurationCaption, m_additionalInfoCaption};
     QLabel* const values[] = {m_raceway,          m_startCondition, m_endCondition,
                               m_winningCondition, m_raceDuration,   m_additionalInfo};
     for (int row = 0; row < 6; ++row) {

@@ -37,13 +37,15 @@ CTrackDisplayClassic::CTrackDisplayClassic(int mode, CSettingsData* settings, QW
 
 void CTrackDisplayClassic::createTrackWidgets()
 {
-    createWidgets(QLatin1String(laneColor), QLatin1String(bestColor),
-                  QLatin1String(captionColor));
+    createWidgets(QLatin1String(laneColor), QLatin1String(bestColor), QLatin1String(captionColor));
     m_numberLabel->setText(QString::number(m_number));
     m_fuelCaption->setText(QStringLiteral("<") + tr("FUEL") + QStringLiteral(">"));
     setSpeed(0.0);
     m_driverQrButton->setBackgroundColor(QLatin1String(laneColor));
     m_carQrButton->setBackgroundColor(QLatin1String(laneColor));
+    // A lane shows its choices where a caption column names them.
+    m_driverCaption->hide();
+    m_carCaption->hide();
     connectQrButtons();
     applyTrackSizes();
     createLayout();

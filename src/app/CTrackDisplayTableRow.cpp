@@ -45,11 +45,13 @@ CTrackDisplayTableRow::CTrackDisplayTableRow(int mode, CSettingsData* settings, 
 
 void CTrackDisplayTableRow::createTrackWidgets()
 {
-    createWidgets(QLatin1String(laneColor), QLatin1String(bestColor),
-                  QLatin1String(captionColor));
+    createWidgets(QLatin1String(laneColor), QLatin1String(bestColor), QLatin1String(captionColor));
     m_positionLabel->setText(QStringLiteral("0"));
     m_fuelCaption->setText(QStringLiteral("<FUEL>"));
     setSpeed(0.0);
+    // A lane shows its choices where a caption column names them.
+    m_driverCaption->hide();
+    m_carCaption->hide();
     connectQrButtons();
     applyTrackSizes();
     createLayout();

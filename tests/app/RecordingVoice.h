@@ -16,8 +16,9 @@ public:
     // Makes every new voice a RecordingVoice writing into log; uninstall() before log goes.
     static void install(QStringList& log)
     {
-        CVoiceOutput::setFactoryForTest(
-            [&log]() -> std::unique_ptr<CVoiceOutput> { return std::make_unique<RecordingVoice>(log); });
+        CVoiceOutput::setFactoryForTest([&log]() -> std::unique_ptr<CVoiceOutput> {
+            return std::make_unique<RecordingVoice>(log);
+        });
     }
     static void uninstall() { CVoiceOutput::setFactoryForTest({}); }
 

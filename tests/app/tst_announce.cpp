@@ -59,8 +59,8 @@ private slots:
                 list << QString::fromUtf8(line);
             return list;
         };
-        QTest::newRow("laps and times, lap") << true << "laps times" << 1
-                                             << calls({"stop", "text 012", "text 00:05:734", "play"});
+        QTest::newRow("laps and times, lap")
+            << true << "laps times" << 1 << calls({"stop", "text 012", "text 00:05:734", "play"});
         QTest::newRow("laps and times, best lap")
             << true << "laps times" << 2 << calls({"stop", "text 012", "text B00:05:734", "play"});
         QTest::newRow("best only, ordinary lap plays the clip")
@@ -81,14 +81,14 @@ private slots:
                                   << calls({"stop", "text S200:01:900", "play"});
         QTest::newRow("sector without sector times: empty queue")
             << true << "laps times" << 4 << calls({"stop", "play"});
-        QTest::newRow("voice off, lap") << false << "laps times" << 1
-                                        << calls({"stop", "clip 0", "play"});
-        QTest::newRow("voice off, best lap") << false << "laps times" << 2
-                                             << calls({"stop", "clip 1", "play"});
-        QTest::newRow("voice off, reserve") << false << "laps" << 3
-                                            << calls({"stop", "clip 2", "play"});
-        QTest::newRow("voice off, empty tank") << false << "" << 6
-                                               << calls({"stop", "clip 3", "play"});
+        QTest::newRow("voice off, lap")
+            << false << "laps times" << 1 << calls({"stop", "clip 0", "play"});
+        QTest::newRow("voice off, best lap")
+            << false << "laps times" << 2 << calls({"stop", "clip 1", "play"});
+        QTest::newRow("voice off, reserve")
+            << false << "laps" << 3 << calls({"stop", "clip 2", "play"});
+        QTest::newRow("voice off, empty tank")
+            << false << "" << 6 << calls({"stop", "clip 3", "play"});
         QTest::newRow("voice off, sector") << false << "sectors" << 5 << calls({"stop", "play"});
         QTest::newRow("nothing to announce") << true << "laps times" << 0 << QStringList();
     }
@@ -154,9 +154,12 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("language");
-        QTest::newRow("en_GB") << "en_GB" << "en";
-        QTest::newRow("de_DE") << "de_DE" << "de";
-        QTest::newRow("no country") << "C" << "C";
+        QTest::newRow("en_GB") << "en_GB"
+                               << "en";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "de";
+        QTest::newRow("no country") << "C"
+                                    << "C";
     }
     void theVoiceSpeaksTheLocalesLanguage()
     {

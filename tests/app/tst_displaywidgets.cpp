@@ -137,9 +137,12 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("textColour");
         QTest::addColumn<QString>("barColour");
-        QTest::newRow("19 is below 20") << 19 << "#FF3214" << "#FF3214";
-        QTest::newRow("20 is the bar colour") << 20 << "#999999" << "#FFC80A";
-        QTest::newRow("full") << 100 << "#999999" << "#FFC80A";
+        QTest::newRow("19 is below 20") << 19 << "#FF3214"
+                                        << "#FF3214";
+        QTest::newRow("20 is the bar colour") << 20 << "#999999"
+                                              << "#FFC80A";
+        QTest::newRow("full") << 100 << "#999999"
+                              << "#FFC80A";
     }
     void progressBarTurnsRedBelowItsThreshold()
     {
@@ -175,6 +178,7 @@ private slots:
     {
         CRichProgressBar bar;
         bar.setValue(90);
+        bar.ensurePolished();
         StyleChangeCounter counter;
         bar.installEventFilter(&counter);
         for (int value : {80, 70, 60, 50})
@@ -208,8 +212,7 @@ private slots:
         QVERIFY(!combo.hasFrame());
         combo.setColor(QStringLiteral("#FFC80A"));
         QCOMPARE(combo.palette().color(QPalette::Text), QColor(0xFF, 0xC8, 0x0A));
-        QCOMPARE(combo.styleSheet(),
-                 QStringLiteral("color: #FFC80A; selection-color: #FFC80A;"));
+        QCOMPARE(combo.styleSheet(), QStringLiteral("color: #FFC80A; selection-color: #FFC80A;"));
     }
 
     void clickableLabelReportsEveryButton_data()
@@ -253,11 +256,16 @@ private slots:
         {
             int action;
             const char* row;
-        } steps[] = {{LightsAction::AllOff, "ooooo"},   {LightsAction::NextRedOn, "Roooo"},
-                     {LightsAction::NextRedOn, "RRooo"}, {LightsAction::NextRedOn, "RRRoo"},
-                     {LightsAction::GreenOn, "GGGGG"},   {LightsAction::NextRedOn, "RGGGG"},
-                     {LightsAction::AllRed, "RRRRR"},    {LightsAction::Pause, "YYYYY"},
-                     {LightsAction::NextRedOn, "RYYYY"}, {42, "ooooo"},
+        } steps[] = {{LightsAction::AllOff, "ooooo"},
+                     {LightsAction::NextRedOn, "Roooo"},
+                     {LightsAction::NextRedOn, "RRooo"},
+                     {LightsAction::NextRedOn, "RRRoo"},
+                     {LightsAction::GreenOn, "GGGGG"},
+                     {LightsAction::NextRedOn, "RGGGG"},
+                     {LightsAction::AllRed, "RRRRR"},
+                     {LightsAction::Pause, "YYYYY"},
+                     {LightsAction::NextRedOn, "RYYYY"},
+                     {42, "ooooo"},
                      {-1, "ooooo"}};
         CLights lights(5);
         for (const auto& step : steps) {
@@ -303,26 +311,34 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("winner");
-        QTest::newRow("flying start, no end, no winner")
-            << 0 << 0 << 0 << "fliegender Start" << "keine Endebedingung" << "Keine Siegbedingung";
+        QTest::newRow("flying start, no end, no winner") << 0 << 0 << 0 << "fliegender Start"
+                                                         << "keine Endebedingung"
+                                                         << "Keine Siegbedingung";
         QTest::newRow("start timer, time limit, most laps")
-            << 1 << 1 << 1 << "Start in 02:30 Minuten" << "Zeitlimit 01:05:00"
+            << 1 << 1 << 1 << "Start in 02:30 Minuten"
+            << "Zeitlimit 01:05:00"
             << "die meisten Runden";
         QTest::newRow("lap limit, fastest lap") << 0 << 2 << 2 << "fliegender Start"
-                                                << "Ende nach 25 Runden" << "die schnellste Runde";
-        QTest::newRow("average") << 0 << 0 << 3 << "fliegender Start" << "keine Endebedingung"
+                                                << "Ende nach 25 Runden"
+                                                << "die schnellste Runde";
+        QTest::newRow("average") << 0 << 0 << 3 << "fliegender Start"
+                                 << "keine Endebedingung"
                                  << "die beste Durchschnittszeit";
-        QTest::newRow("target time") << 0 << 0 << 4 << "fliegender Start" << "keine Endebedingung"
+        QTest::newRow("target time") << 0 << 0 << 4 << "fliegender Start"
+                                     << "keine Endebedingung"
                                      << "die Zielzeit möglichst genau erreicht";
-        QTest::newRow("average to target")
-            << 0 << 0 << 5 << "fliegender Start" << "keine Endebedingung"
-            << "die Durchschnittszeit möglichst nahe an Zielzeit";
-        QTest::newRow("constant") << 0 << 0 << 6 << "fliegender Start" << "keine Endebedingung"
+        QTest::newRow("average to target") << 0 << 0 << 5 << "fliegender Start"
+                                           << "keine Endebedingung"
+                                           << "die Durchschnittszeit möglichst nahe an Zielzeit";
+        QTest::newRow("constant") << 0 << 0 << 6 << "fliegender Start"
+                                  << "keine Endebedingung"
                                   << "die konsistentesten Rundenzeiten";
-        QTest::newRow("unknown kinds")
-            << 2 << 3 << 7 << "Unbekannt" << "Unbekannt" << "Unbekannt";
-        QTest::newRow("negative winning condition")
-            << 0 << 0 << -1 << "fliegender Start" << "keine Endebedingung" << "Unbekannt";
+        QTest::newRow("unknown kinds") << 2 << 3 << 7 << "Unbekannt"
+                                       << "Unbekannt"
+                                       << "Unbekannt";
+        QTest::newRow("negative winning condition") << 0 << 0 << -1 << "fliegender Start"
+                                                    << "keine Endebedingung"
+                                                    << "Unbekannt";
     }
     void infoFrameDescribesTheRaceSettings()
     {

@@ -110,8 +110,9 @@ int main(int argc, char** argv)
     ok = writeWav(sounds, "redLight.wav", {{440, 300}}) && ok;
     ok = writeWav(sounds, "greenLight.wav", {{880, 600}}) && ok;
     ok = writeWav(sounds, "fuelReserve.wav", {{700, 120}, {0, 80}, {700, 120}}) && ok;
-    ok = writeWav(sounds, "fuelEmpty.wav", {{330, 150}, {0, 80}, {330, 150}, {0, 80}, {330, 150}}) &&
-         ok;
+    ok =
+        writeWav(sounds, "fuelEmpty.wav", {{330, 150}, {0, 80}, {330, 150}, {0, 80}, {330, 150}}) &&
+        ok;
     ok = writeWav(sounds, "raceEnd.wav", {{880, 200}, {660, 200}, {440, 400}}) && ok;
     if (!ok)
         std::fprintf(stderr, "makeresources: could not write every file\n");

@@ -4,23 +4,29 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+class QThread;
+#include <QTimer>
 #include <QVector>
 
-#include <memory>
 #include <vector>
 
+class CSpeechWorker;
 class QSoundEffect;
-class QTextToSpeech;
 
-// The lane voice over Qt: WAV clips through QSoundEffect, texts through QTextToSpeech. Each
-// instance has its own queue, clips and speech engine, so one lane's stop cuts no other lane.
-// The queue advances from the event loop, never inside a call.
+// The lane voice over Qt: WAV clips through QSoundEffect, texts through QTextToSpeech in a
+// thread of the voice's own. Each instance has its own queue, clips and speech engine, so one
+// lane's stop cuts no other lane. The queue advances from the event loop, never inside a call,
+// and a clip or text that never reports its end is given up after a while.
 class CQtVoiceOutput : public QObject, public CVoiceOutput
 {
     Q_OBJECT
 
 public:
-    CQtVoiceOutput();
+    // The installed engines, speech-dispatcher (which speaks German as German) first.
+    static QStringList preferredEngines();
+
+    explicit CQtVoiceOutput(const QStringList& engines = preferredEngines());
     ~CQtVoiceOutput() override;
 
     void setLocale(const char* language) override;
@@ -31,17 +37,19 @@ public:
     void play() override;
     void stop() override;
 
-    // Whether texts can be spoken here (a speech engine with a voice was found).
-    bool canSpeak() const { return m_speech != nullptr; }
     // Whether nothing is queued or sounding.
     bool isIdle() const { return !m_running; }
-    // The engine's name ("speechd" preferred), empty without one.
-    QString engineName() const { return m_engineName; }
 
     // A RIFF/WAVE file with PCM data that QSoundEffect can play.
-    static bool isPlayableWav(const QString& fileName);
+    static bool isPlayableWav(const QString& fileName) { return wavDurationMs(fileName) >= 0; }
+    // Its length in ms, -1 when it is none.
+    static int wavDurationMs(const QString& fileName);
     // Whether the system offers an audio output; asked once per process.
     static bool hasAudioOutput();
+
+signals:
+    // The speech engine has started (canSpeak) or none could be started; after setLocale.
+    void speechEngineChecked(bool canSpeak, const QString& engine);
 
 private:
     struct Item
@@ -50,18 +58,23 @@ private:
         QString text;
     };
 
-    void createSpeech(const QString& language);
     void next();
-    void onClipPlayingChanged();
-    void onSpeechStateChanged();
+    void finishCurrent();
+    void onClipChanged();
+    void onTextFinished(int sequence);
+    void stopSpeechThread();
 
+    QStringList m_engines;
     QString m_language = QStringLiteral("en");
-    QString m_engineName;
-    QTextToSpeech* m_speech = nullptr;
+    QThread* m_speechThread = nullptr;
+    CSpeechWorker* m_speech = nullptr; // lives in m_speechThread
     // nullptr for a clip that is valid but has no device to sound on.
     std::vector<QSoundEffect*> m_clips;
+    std::vector<int> m_clipDurations; // ms
     QVector<Item> m_queue;
     bool m_running = false;
     QSoundEffect* m_currentClip = nullptr;
-    bool m_speaking = false;
+    int m_textSequence = 0;
+    int m_speakingSequence = -1;
+    QTimer m_watchdog;
 };

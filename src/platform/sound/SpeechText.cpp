@@ -53,8 +53,8 @@ QString value(const QString& text, const Words& words)
     static const QRegularExpression numberForm(QStringLiteral("^-?\\d+$"));
     const QRegularExpressionMatch match = timeForm.match(text);
     if (match.hasMatch())
-        return time(match.captured(1).toInt(), match.captured(2).toInt(),
-                    match.captured(3).toInt(), words);
+        return time(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                    words);
     if (numberForm.match(text).hasMatch())
         return number(text, words);
     return text;
