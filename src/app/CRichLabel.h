@@ -40,10 +40,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The font the text is painted in: the label's own, smaller where the text would not fit.
+    const QFont& paintFont();
+    void invalidatePaintFont() { m_paintFontValid = false; }
+
     int m_rememberedPointSize = 10;
     QColor m_color;
     QString m_text;
     QFont m_font;
     int m_width = 182;
     int m_height = 85;
+    QFont m_paintFont;
+    bool m_paintFontValid = false;
 };

@@ -1,5 +1,7 @@
 // The lane voice over Qt: the words it speaks, which clip files it takes, and that it never
-// blocks, with or without a sound device and a speech engine.
+// blocks, with or without a sound device and a speech engine. Under ctest no speech server is
+// started (it would outlive the test); run the test by hand in a session with a running
+// speech-dispatcher to hear the real voice.
 
 #include "platform/sound/CQtVoiceOutput.h"
 #include "platform/sound/SpeechText.h"
@@ -186,7 +188,7 @@ private slots:
         if (checked.isEmpty())
             QSKIP("the speech engine did not start within 20 s (a speech-dispatcher that hangs)");
         if (!checked.at(0).at(0).toBool())
-            QSKIP("no speech engine on this machine");
+            QSKIP("no speech engine could be started here");
         if (QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
             QCOMPARE(checked.at(0).at(1).toString(), QStringLiteral("speechd"));
         QTRY_VERIFY_WITH_TIMEOUT(voice.isIdle(), 60000);
