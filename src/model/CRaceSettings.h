@@ -104,13 +104,16 @@ public:
     // only the ids are kept; the raceway is not kept.
     void save(QSettings& settings) const;
     void load(QSettings& settings);
-    // The user's own settings store.
-    void saveToRegistry() const;
+    // The user's own settings store. False when the store could not be written.
+    bool saveToRegistry() const;
     void loadFromRegistry();
     // A race-settings file (INI format).
     // False when the file could not be written.
     bool saveToFile(const QString& path) const;
-    void loadFromFile(const QString& path);
+    // False, with the reason for the user in error, when the file holds values that no
+    // race-settings file holds (files travel between clubs) or cannot be read; the record is
+    // then left as it was. A file without race settings gives the load defaults.
+    bool loadFromFile(const QString& path, QString* error = nullptr);
 
     // The one-line text form of 39 words, without drivers, cars and raceway.
     QString toString() const;
