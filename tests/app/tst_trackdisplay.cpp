@@ -7,6 +7,10 @@
 #include "app/CRichProgressBar.h"
 #include "app/CTrackDisplayClassic.h"
 #include "app/CTrackDisplayTableRow.h"
+#include "database/CCarList.h"
+#include "database/CDriverList.h"
+#include "model/CCar.h"
+#include "model/CDriver.h"
 #include "model/CSettingsData.h"
 #include "qr/CQrReaderButton.h"
 
@@ -449,6 +453,36 @@ private slots:
         m_lane->fillCarComboBox(nameIdModel({{"Audi", 1}}, &owner));
         QCOMPARE(m_lane->carId(), 0); // gone: the default entry
         QCOMPARE(m_lane->carIndex(), 0);
+    }
+
+    void choiceFromTheStoredLists()
+    {
+        CDriverList drivers;
+        CCarList cars;
+        CDriver driver;
+        driver.setName(QStringLiteral("Anna"));
+        const int firstAnna = drivers.addDriver(driver);
+        const int secondAnna = drivers.addDriver(driver);
+        CCar guest;
+        guest.setName(QStringLiteral("Audi"));
+        guest.setGuest(true);
+        QVERIFY(cars.addCar(guest) > 0);
+        CCar porsche;
+        porsche.setName(QStringLiteral("Porsche"));
+        const int porscheId = cars.addCar(porsche);
+        QVERIFY(firstAnna > 0 && secondAnna > 0 && porscheId > 0);
+
+        QObject owner;
+        m_lane->fillDriverComboBox(drivers.driverNameIdModel(&owner));
+        m_lane->setDriverId(secondAnna);
+        QCOMPARE(m_lane->driverId(), secondAnna);
+        QCOMPARE(m_lane->driverText(), QStringLiteral("Anna"));
+
+        m_lane->fillCarComboBox(cars.carNameIdModel(true, &owner));
+        m_lane->setCarId(porscheId);
+        m_lane->fillCarComboBox(cars.carNameIdModel(false, &owner)); // guest cars hidden
+        QCOMPARE(m_lane->carId(), porscheId);
+        QCOMPARE(m_lane->carText(), QStringLiteral("Porsche"));
     }
 
     void qrCodeSelectsTheNamedRecord_data()
