@@ -1,4 +1,6 @@
+#include <QFile>
 #include <QProcess>
+#include <QTcpServer>
 #include <QtTest>
 
 // The program binary itself: its command line and its start-up.
@@ -9,6 +11,7 @@ class TestProgram : public QObject
 private slots:
     void commandLine_data();
     void commandLine();
+    void terminationSignalEndsCleanly();
 
 private:
     static QProcess* run(const QStringList& arguments);
@@ -53,6 +56,25 @@ void TestProgram::commandLine()
              qPrintable(output));
     QVERIFY2(QString::fromUtf8(program->readAllStandardError()).contains(errors),
              qPrintable(errors));
+}
+
+void TestProgram::terminationSignalEndsCleanly()
+{
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const QString port = QString::number(probe.serverPort());
+    probe.close();
+
+    std::unique_ptr<QProcess> program(run({"--port", port}));
+    QVERIFY(program->waitForStarted());
+    QByteArray errors;
+    QTRY_VERIFY_WITH_TIMEOUT((errors += program->readAllStandardError()).contains("listening"),
+                             20000);
+    program->terminate();
+    QVERIFY(program->waitForFinished(20000));
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 0);
+    QVERIFY(QFile::exists(QStringLiteral("kurvomat.db")));
 }
 
 QProcess* TestProgram::run(const QStringList& arguments)

@@ -7,10 +7,44 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <QSocketNotifier>
+
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+// SIGTERM (a shutdown, a service manager) and SIGINT end the event loop, so that a running race
+// is stopped and the database closed as when the window is closed.
+void quitOnTerminationSignals(QObject* parent)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, parent);
+    QObject::connect(notifier, &QSocketNotifier::activated, parent, [] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t read = ::read(signalPipe[0], &byte, 1);
+        qDebug() << "Kurvomat: ending on a termination signal";
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
 
 // The translation of the default locale, tried from its most to its least specific name.
 bool loadTranslation(QTranslator& translator)
@@ -52,6 +86,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    quitOnTerminationSignals(application.get());
     auto kovexMain = std::make_unique<CKovexMain>(application.get(), *options);
     QApplication::setQuitOnLastWindowClosed(true);
     const int exitCode = QApplication::exec();
