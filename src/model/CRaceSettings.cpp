@@ -192,10 +192,12 @@ void CRaceSettings::load(QSettings& s)
     s.endGroup();
 }
 
-void CRaceSettings::saveToRegistry() const
+bool CRaceSettings::saveToRegistry() const
 {
     std::unique_ptr<QSettings> settings(SettingsStore::create());
     save(*settings);
+    settings->sync();
+    return settings->status() == QSettings::NoError;
 }
 
 void CRaceSettings::loadFromRegistry()

@@ -104,8 +104,8 @@ public:
     // only the ids are kept; the raceway is not kept.
     void save(QSettings& settings) const;
     void load(QSettings& settings);
-    // The user's own settings store.
-    void saveToRegistry() const;
+    // The user's own settings store. False when the store could not be written.
+    bool saveToRegistry() const;
     void loadFromRegistry();
     // A race-settings file (INI format).
     // False when the file could not be written.

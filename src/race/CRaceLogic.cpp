@@ -491,7 +491,9 @@ int CRaceLogic::firstPhaseFrom(int preparedState) const
     const CRaceSettings settings = raceSettings();
     if (preparedState <= TrainingPrepared && settings.trainingType() != 0)
         return TrainingPrepared;
-    if (preparedState <= QualifyingPrepared && settings.qualifyingType() != 0)
+    // Only a Control Unit offers qualifying; elsewhere the operator could not switch it off.
+    if (preparedState <= QualifyingPrepared && settings.qualifyingType() != 0 &&
+        m_racewayList->currentRaceway().isCarreraCu())
         return QualifyingPrepared;
     return RacePrepared;
 }

@@ -34,6 +34,8 @@ CRaceway RaceLogicHarness::installRaceway(const RacewayOptions& options)
     raceway.setNumberOfSectors(options.sectors);
     raceway.setFuelSensorSetup(options.fuelSensorSetup);
     raceway.setMinTime(options.minTime);
+    if (options.controlUnit)
+        raceway.setIoSettings(QByteArray("\0\0\0\5", 4));
 
     CRacewayList list;
     const int id = list.addRaceway(raceway);

@@ -34,6 +34,8 @@ public:
         int sectors = 1;
         int fuelSensorSetup = 0;
         int minTime = 200;
+        // Stored with a Control Unit's interface configuration; the fake interface stays.
+        bool controlUnit = false;
     };
 
     RaceLogicHarness();

@@ -18,6 +18,7 @@ private slots:
     void phaseMachine();
     void progressAndCommandValues();
     void progressForgetsADeletedRace();
+    void qualifyingNeedsAControlUnit();
 };
 
 void TestRaceLogicPhases::initTestCase()
@@ -27,6 +28,7 @@ void TestRaceLogicPhases::initTestCase()
     qRegisterMetaType<CRaceManagementCommand>();
     RaceLogicHarness::RacewayOptions options;
     options.lanes = 2;
+    options.controlUnit = true;
     RaceLogicHarness::installRaceway(options);
 }
 
@@ -244,6 +246,22 @@ void TestRaceLogicPhases::progressForgetsADeletedRace()
     logic.trackPowerToggle(0);
     QCOMPARE(logic.numberOfRaceMembers(), 0);
     QCOMPARE(logic.phaseState(), int(CRaceLogic::Idle));
+}
+
+void TestRaceLogicPhases::qualifyingNeedsAControlUnit()
+{
+    RaceLogicHarness::RacewayOptions options;
+    RaceLogicHarness::installRaceway(options);
+    CRaceSettings settings;
+    settings.setQualifyingType(1);
+    {
+        RaceLogicHarness harness;
+        harness.create(settings);
+        harness.logic().vStartQuickRace(harness.race());
+        QCOMPARE(harness.trace.join(' '), QString("started s7 L7 L9 s8"));
+    }
+    options.controlUnit = true;
+    RaceLogicHarness::installRaceway(options);
 }
 
 QTEST_GUILESS_MAIN(TestRaceLogicPhases)

@@ -66,6 +66,8 @@ void TestRaceLogicResults::initTestCase()
     RaceLogicHarness::RacewayOptions options;
     options.lanes = 2;
     options.minTime = 10;
+    // Some rows run a qualifying, which only a Control Unit offers.
+    options.controlUnit = true;
     RaceLogicHarness::installRaceway(options);
 }
 

@@ -1,0 +1,75 @@
+#include "settings/CDriverEditorDlg.h"
+
+#include "model/CDriver.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int nameLength = 120;
+}
+
+CDriverEditorDlg::CDriverEditorDlg(QWidget* parent)
+    : QDialog(parent), m_okButton(new QPushButton(tr("&Ok"), this)),
+      m_cancelButton(new QPushButton(tr("&Abbrechen"), this)), m_nameEdit(new QLineEdit(this))
+{
+    setWindowTitle(tr("Fahrer Editor"));
+    m_nameEdit->setMaxLength(nameLength);
+    m_nameEdit->setMaximumWidth(256);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(tr("Fahrer Name: "), this), 0, 0);
+    grid->addWidget(m_nameEdit, 0, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(20);
+    layout->addLayout(buttons);
+
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+int CDriverEditorDlg::newDriver(CDriver* driver)
+{
+    m_nameEdit->setMaxLength(nameLength);
+    m_nameEdit->clear();
+    if (!driver)
+        return 0;
+    return run(driver);
+}
+
+int CDriverEditorDlg::editDriver(CDriver* driver)
+{
+    if (!driver)
+        return 0;
+    // An imported name longer than the limit is shown whole, so OK never shortens it unasked.
+    m_nameEdit->setMaxLength(std::max(nameLength, static_cast<int>(driver->name().size())));
+    m_nameEdit->setText(driver->name());
+    return run(driver);
+}
+
+int CDriverEditorDlg::run(CDriver* driver)
+{
+    m_nameEdit->setFocus();
+    const int result = exec();
+    if (result == QDialog::Accepted)
+        driver->setName(m_nameEdit->text());
+    return result;
+}
+
+void CDriverEditorDlg::storeDriver()
+{
+    emit accepted();
+}
