@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
@@ -63,8 +64,8 @@ CKovexRaceAnalyzer::CKovexRaceAnalyzer(QWidget* parent)
     m_view->setItemDelegateForColumn(4, m_timeDelegate);
     m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_view->addAction(m_deleteAction);
-    // Sorting compares the numbers, not their texts: lanes and times sort as numbers.
-    m_proxy->setSortRole(Qt::DisplayRole);
+    // Until the operator clicks a header, the list keeps the query's order, fastest first.
+    m_view->header()->setSortIndicator(-1, Qt::AscendingOrder);
 
     connect(m_deleteAction, &QAction::triggered, this, &CKovexRaceAnalyzer::deleteClickedSlot);
     connect(m_qrButton, &QToolButton::clicked, this, &CKovexRaceAnalyzer::showQrCodeDetectorDialog);
@@ -116,8 +117,15 @@ void CKovexRaceAnalyzer::refill()
 
 void CKovexRaceAnalyzer::updateRacewayComboBox()
 {
-    m_racewayBox->setModel(m_raceways->simpleModel());
-    m_racewayBox->setModelColumn(1);
+    // Items of its own with each raceway's id: the list's model is queried anew by the list's
+    // other operations, which would reset the choice.
+    m_racewayBox->clear();
+    const QSqlQueryModel* raceways = m_raceways->simpleModel();
+    QList<QPair<QString, int>> items;
+    for (int row = 0; row < raceways->rowCount(); ++row)
+        items.append({raceways->index(row, 1).data().toString(), m_raceways->raceway(row).id()});
+    for (const auto& item : items)
+        m_racewayBox->addItem(item.first, item.second);
     m_racewayBox->setCurrentIndex(m_raceways->currentRacewayRow());
 }
 
@@ -128,7 +136,7 @@ void CKovexRaceAnalyzer::updateTrackComboBox()
     m_trackBox->clear();
     m_trackBox->addItem(tr("<beliebig>"), -1);
     if (m_racewayBox->currentIndex() >= 0) {
-        CRaceway raceway = m_raceways->raceway(m_racewayBox->currentIndex());
+        CRaceway raceway = m_raceways->loadRaceway(currentRacewayId());
         for (int i = 0; i < raceway.numberOfTracks(); ++i)
             m_trackBox->addItem(tr("Spur %1").arg(i + 1), raceway.track(i).id());
     }
@@ -158,10 +166,7 @@ void CKovexRaceAnalyzer::updateCarComboBox()
 
 int CKovexRaceAnalyzer::currentRacewayId() const
 {
-    const int row = m_racewayBox->currentIndex();
-    if (row < 0)
-        return 0;
-    return m_raceways->raceway(row).id();
+    return m_racewayBox->currentIndex() < 0 ? 0 : m_racewayBox->currentData().toInt();
 }
 
 int CKovexRaceAnalyzer::currentFilter(const QComboBox* box)
