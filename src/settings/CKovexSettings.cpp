@@ -1,7 +1,6 @@
 #include "settings/CKovexSettings.h"
 
 #include "model/CSettingsData.h"
-#include "model/SettingsStore.h"
 #include "platform/dialogs/CDialogs.h"
 #include "settings/CSettingsCarTab.h"
 #include "settings/CSettingsDisplayTab.h"
@@ -14,11 +13,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-#include <memory>
 
 CKovexSettings::CKovexSettings(CSettingsData* settings, QWidget* parent)
     : QDialog(parent), m_okButton(new QPushButton(tr("&Ok"), this)),
@@ -104,15 +100,10 @@ void CKovexSettings::storeSettings()
     m_storageTab->store(*m_settings);
     m_networkTab->store(*m_settings);
     m_qrCodeTab->store(*m_settings);
-    m_settings->save();
-
-    const std::unique_ptr<QSettings> store(SettingsStore::create());
-    store->sync();
-    if (store->status() != QSettings::NoError)
+    if (!m_settings->save())
         CDialogs::instance().warning(
             this, tr("Einstellungen nicht gespeichert"),
-            tr("Die Einstellungen konnten nicht gespeichert werden (%1). Sie gelten nur bis "
-               "zum Programmende.")
-                .arg(store->fileName()));
+            tr("Die Einstellungen konnten nicht gespeichert werden. Sie gelten nur bis zum "
+               "Programmende."));
     accept();
 }

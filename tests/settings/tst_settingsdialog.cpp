@@ -4,6 +4,7 @@
 #include "common/CFakeDialogs.h"
 
 #include "model/CSettingsData.h"
+#include "model/SettingsStore.h"
 #include "settings/CKovexSettings.h"
 #include "settings/CSettingsDisplayTab.h"
 #include "settings/CSettingsNetworkTab.h"
@@ -13,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +23,8 @@
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -92,6 +97,7 @@ private slots:
     void cancelLeavesStoreAndRecord();
     void openingReloadsTheStore();
     void emptyFolderRefusesOk();
+    void unwritableStoreIsReported();
     void racewayTabTakesThePlaceholdersPlace();
 
     void displayNormalises_data();
@@ -225,6 +231,25 @@ void TestSettingsDialog::emptyFolderRefusesOk()
     });
     QCOMPARE(dialog.execDialog(), 0);
     QCOMPARE(stored().storageApproach(), 0);
+}
+
+void TestSettingsDialog::unwritableStoreIsReported()
+{
+    QString file;
+    {
+        const std::unique_ptr<QSettings> store(SettingsStore::create());
+        file = store->fileName();
+    }
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkpath(file)); // a folder where the file belongs
+    CFakeDialogs dialogs;
+    CSettingsData settings;
+    CKovexSettings dialog(&settings);
+    onNextModalPress("&Ok");
+    QCOMPARE(dialog.execDialog(), 1);
+    QCOMPARE(dialogs.count("warning"), 1);
+    QCOMPARE(dialogs.calls.last().title, QStringLiteral("Einstellungen nicht gespeichert"));
+    QVERIFY(QDir(file).removeRecursively());
 }
 
 void TestSettingsDialog::racewayTabTakesThePlaceholdersPlace()
