@@ -41,6 +41,7 @@ void BM_FillViewer(benchmark::State& state)
     CKovexRaceAnalyzer viewer;
     for (auto _ : state)
         viewer.refill();
+    state.counters["rows"] = viewer.shownIds().size();
 }
 BENCHMARK(BM_FillViewer)->Unit(benchmark::kMillisecond);
 
@@ -53,6 +54,7 @@ void BM_RefilterViewer(benchmark::State& state)
         lane = (lane + 1) % viewer.trackBox()->count();
         viewer.trackBox()->setCurrentIndex(lane);
     }
+    state.counters["lanes"] = viewer.trackBox()->count() - 1;
 }
 BENCHMARK(BM_RefilterViewer)->Unit(benchmark::kMillisecond);
 

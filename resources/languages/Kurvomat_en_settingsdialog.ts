@@ -119,79 +119,79 @@
 <context>
     <name>CKovexSettings</name>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="24" />
+        <location filename="../../src/settings/CKovexSettings.cpp" line="20" />
         <source>&amp;Ok</source>
         <translation>&amp;Ok</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="25" />
+        <location filename="../../src/settings/CKovexSettings.cpp" line="21" />
         <source>&amp;Abbrechen</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="28" />
+        <location filename="../../src/settings/CKovexSettings.cpp" line="24" />
         <source>Die Rennstrecken werden hier verwaltet.</source>
         <translation>The raceways are managed here.</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="34" />
+        <location filename="../../src/settings/CKovexSettings.cpp" line="30" />
         <source>Einstellungen</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="38" />
+        <location filename="../../src/settings/CKovexSettings.cpp" line="35" />
         <source>Rennstrecken</source>
         <translation>Raceways</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="39" />
+        <location filename="../../src/settings/CKovexSettings.cpp" line="36" />
         <source>Fahrzeuge</source>
         <translation>Cars</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="40" />
+        <location filename="../../src/settings/CKovexSettings.cpp" line="37" />
         <source>Fahrer</source>
         <translation>Drivers</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="41" />
+        <location filename="../../src/settings/CKovexSettings.cpp" line="38" />
         <source>Anzeige</source>
         <translation>Display</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="42" />
+        <location filename="../../src/settings/CKovexSettings.cpp" line="39" />
         <source>Töne</source>
         <translation>Sounds</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="43" />
+        <location filename="../../src/settings/CKovexSettings.cpp" line="40" />
         <source>Speichern</source>
         <translation>Storage</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="44" />
+        <location filename="../../src/settings/CKovexSettings.cpp" line="41" />
         <source>Netzwerk</source>
         <translation>Network</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="45" />
+        <location filename="../../src/settings/CKovexSettings.cpp" line="42" />
         <source>QR Code</source>
         <translation>QR code</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="98" />
+        <location filename="../../src/settings/CKovexSettings.cpp" line="95" />
         <source>Einstellungen unvollständig</source>
         <translation>Settings incomplete</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="113" />
+        <location filename="../../src/settings/CKovexSettings.cpp" line="106" />
         <source>Einstellungen nicht gespeichert</source>
         <translation>Settings not saved</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="114" />
-        <source>Die Einstellungen konnten nicht gespeichert werden (%1). Sie gelten nur bis zum Programmende.</source>
-        <translation>The settings could not be saved (%1). They apply until the program ends.</translation>
+        <location filename="../../src/settings/CKovexSettings.cpp" line="107" />
+        <source>Die Einstellungen konnten nicht gespeichert werden. Sie gelten nur bis zum Programmende.</source>
+        <translation>The settings could not be saved. They apply until the program ends.</translation>
     </message>
 </context>
 <context>
@@ -824,12 +824,12 @@
         <translation>Use mm:ss,zzz format (e.g. 0:08,531)</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="79" />
+        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="81" />
         <source>Bitte wählen Sie den Ordner, in dem die Rennen gespeichert werden sollen, oder lassen Sie beim Speichern nach Dateiname und Zielordner fragen.</source>
         <translation>Please choose the folder for stored races, or have the program ask for file name and folder when saving.</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="87" />
+        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="89" />
         <source>Verzeichnis wählen</source>
         <translation>Select directory</translation>
     </message>

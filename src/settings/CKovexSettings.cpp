@@ -29,6 +29,7 @@ CKovexSettings::CKovexSettings(CSettingsData* settings, QWidget* parent)
 {
     setWindowTitle(tr("Einstellungen"));
     m_racewayLayout->setContentsMargins(0, 0, 0, 0);
+    static_cast<QLabel*>(m_racewayTab)->setAlignment(Qt::AlignCenter);
     m_racewayLayout->addWidget(m_racewayTab);
 
     m_tabs->addTab(m_racewayPage, tr("Rennstrecken"));

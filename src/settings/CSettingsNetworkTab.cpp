@@ -28,7 +28,9 @@ CSettingsNetworkTab::CSettingsNetworkTab(QWidget* parent)
                       0, 0, 1, 5);
     layout->addWidget(new QLabel(tr("Port:"), this), 2, 0);
     m_port->setMaxLength(5);
-    m_port->setMaximumWidth(50);
+    // Wide enough for the longest port in any font.
+    m_port->setMaximumWidth(
+        qMax(50, m_port->fontMetrics().horizontalAdvance(QStringLiteral("65535")) + 16));
     m_port->setValidator(new QIntValidator(1, 65535, this));
     layout->addWidget(m_port, 2, 1);
     layout->addWidget(m_muteClients, 3, 0, 1, 5);

@@ -46,6 +46,8 @@ CSettingsStorageTab::CSettingsStorageTab(QWidget* parent)
     }
     layout->addWidget(formats, 4, 0);
     layout->setRowStretch(5, 1);
+    // The room to the right stays empty, so Browse keeps its own width.
+    layout->setColumnStretch(2, 1);
     m_askEveryTime->setChecked(true);
     m_timeFormat->button(0)->setChecked(true);
 

@@ -329,6 +329,7 @@ void TestFastestLapViewer::exportFormats()
     dialogs.fileNames = QStringList{name};
     CKovexRaceAnalyzer viewer;
     onNextModal([&viewer](QWidget*) {
+        QVERIFY(viewer.qrButton()->isHidden()); // QR code handling is off
         viewer.carBox()->setCurrentText("BMW");
         viewer.trackBox()->setCurrentIndex(4);
         viewer.exportButton()->click();

@@ -2,6 +2,7 @@
 // and checks that no caption is cut off. The images go to KURVOMAT_RENDER_DIR for a look.
 
 #include "KurvomatTranslations.h"
+#include "common/ModalDialogs.h"
 #include "database/FreshDatabaseDir.h"
 
 #include "model/CSettingsData.h"
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
@@ -45,6 +47,12 @@ QStringList TestSettingsDialogRender::clippedTexts(QWidget* window)
         if (button->isVisible() && !button->text().isEmpty() &&
             button->width() < button->sizeHint().width())
             clipped << button->text();
+    }
+    // Short number fields must show their whole number.
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (edit->isVisible() && edit->maxLength() <= 10 &&
+            edit->width() < edit->fontMetrics().horizontalAdvance(edit->text()) + 8)
+            clipped << edit->text();
     }
     return clipped;
 }
@@ -85,17 +93,22 @@ void TestSettingsDialogRender::textsShownWhole()
     {
         CSettingsData settings;
         settings.setSoundEnhanced(true);
+        settings.setDisplaySpeed(true);
+        settings.setColorTrack(2, "#ff0000");
+        settings.save();
         CKovexSettings dialog(&settings);
         QCOMPARE(dialog.windowTitle(), title);
-        dialog.show();
-        for (int tab = 0; tab < dialog.tabs()->count(); ++tab) {
-            dialog.tabs()->setCurrentIndex(tab);
-            dialog.adjustSize();
-            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-            QCOMPARE(clippedTexts(&dialog), QStringList());
-            save(&dialog, QStringLiteral("settings-%1-%2").arg(tab).arg(language));
-        }
-        dialog.close();
+        // Rendered while it runs, filled from the store as the operator sees it.
+        onNextModal([&dialog, language](QWidget*) {
+            for (int tab = 0; tab < dialog.tabs()->count(); ++tab) {
+                dialog.tabs()->setCurrentIndex(tab);
+                dialog.adjustSize();
+                QCOMPARE(clippedTexts(&dialog), QStringList());
+                save(&dialog, QStringLiteral("settings-%1-%2").arg(tab).arg(language));
+            }
+            dialog.reject();
+        });
+        QCOMPARE(dialog.execDialog(), 0);
 
         CKovexRaceAnalyzer viewer;
         QCOMPARE(viewer.windowTitle(), viewerTitle);
