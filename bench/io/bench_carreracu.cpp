@@ -5,9 +5,12 @@
 //   FourRecordsPerPoll: the unit answers every poll with four lap records in one write.
 //   WriteToEventLatency: from the emulator's write of a record to its sensor event at the
 //                       receiver.
-// After every answer the poll loop waits out one read time-out (100 ms) for further bytes before
-// it polls again, so a unit that gives one record per poll delivers at most about ten records a
-// second; records that come together in one answer all pass.
+//   LapToEventLatency:  the unit answers every poll with its latest record, as a real one does;
+//                       from a new lap record becoming available at the unit to its sensor event
+//                       at the receiver, the wait for the next poll included (median, p99, max),
+//                       and the polls a second meanwhile.
+// The poll loop polls again as soon as an answer is complete, so the unit's pace sets the pace;
+// an unanswered poll waits out the read time-out (100 ms).
 
 #include "CarreraCuEmulator.h"
 #include "PtyDevice.h"
@@ -115,7 +118,7 @@ double percentile(std::vector<double> values, double fraction)
 void recordsThroughTheLink(benchmark::State& state, int recordsPerPoll)
 {
     Rig rig(recordsPerPoll);
-    rig.waitForEvents(recordsPerPoll); // the first poll goes out after one read time-out
+    rig.waitForEvents(recordsPerPoll);
     const int batch = 10 * recordsPerPoll;
     int records = 0;
     const int pollsBefore = rig.emulator.pollCount();
@@ -158,11 +161,72 @@ void WriteToEventLatency(benchmark::State& state)
     state.counters["max_us"] = percentile(latenciesUs, 1.0);
 }
 
+void LapToEventLatency(benchmark::State& state)
+{
+    PtyDevice pty;
+    CarreraCuEmulator emulator(pty);
+    std::mutex mutex;
+    QByteArray latest = CarreraCuEmulator::statusRecord({15, 15, 15, 15, 15, 15}, 0);
+    std::map<int, Clock::time_point> available;
+    emulator.setResponder([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return CarreraCuEmulator::Answer{{latest}, 0};
+    });
+    Receiver receiver;
+    CCarreraCuIo configurator;
+    configurator.setPortName(pty.slavePath());
+    CCarreraCuIo io(configurator.getConfiguration());
+    io.setReceiver(&receiver);
+    io.start();
+
+    auto waitForEvent = [&receiver] {
+        QEventLoop loop;
+        receiver.loop = &loop;
+        receiver.quitAt = receiver.events + 1;
+        QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+        loop.exec();
+        receiver.loop = nullptr;
+    };
+    quint32 timer = 0;
+    const int pollsBefore = emulator.pollCount();
+    const Clock::time_point start = Clock::now();
+    for (auto _ : state) {
+        // Laps come at no fixed phase to the polls.
+        QThread::usleep(2000 + (timer % 13) * 700);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++timer;
+            latest = CarreraCuEmulator::lapRecord(1 + timer % 8, timer, 1);
+            available[static_cast<int>(timer)] = Clock::now();
+        }
+        waitForEvent();
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const int polls = emulator.pollCount() - pollsBefore;
+    io.stop();
+    while (io.isRunning())
+        QThread::msleep(1);
+
+    std::vector<double> latenciesUs;
+    std::lock_guard<std::mutex> lock(mutex);
+    for (const auto& [stamp, arrival] : receiver.arrivals) {
+        const auto made = available.find(stamp);
+        if (made != available.end())
+            latenciesUs.push_back(
+                std::chrono::duration<double, std::micro>(arrival - made->second).count());
+    }
+    state.counters["median_us"] = percentile(latenciesUs, 0.5);
+    state.counters["p99_us"] = percentile(latenciesUs, 0.99);
+    state.counters["max_us"] = percentile(latenciesUs, 1.0);
+    state.counters["polls_per_s"] = polls / seconds;
+}
+
 } // namespace
 
 BENCHMARK(LapRecordsPerPoll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(FourRecordsPerPoll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(WriteToEventLatency)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+BENCHMARK(LapToEventLatency)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(500);
 
 int main(int argc, char** argv)
 {

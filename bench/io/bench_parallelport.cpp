@@ -6,6 +6,10 @@
 //   TwoMillisecondPulses: pulses of 2 ms from another thread; each must give its two events.
 //                       Pulses during which the polling thread got no processor time at all
 //                       (a stall of the machine, not of the loop) are counted apart.
+//   PulsesBesideCpuHog: 2 ms pulses with (argument 1) and without (0) a CPU hog that keeps
+//                       every core busy at normal priority: pulses caught, and the delay from
+//                       each port change to the polling thread's next read (median, p99, max).
+//                       The polling thread says on the debug channel which priority it got.
 
 #include "FakeDeviceLibraries.h"
 
@@ -73,6 +77,34 @@ void stopPort(CParallelPortIo& io)
     while (io.isRunning())
         std::this_thread::yield();
 }
+
+// Keeps every core busy at normal priority while it exists.
+class CpuHog
+{
+public:
+    explicit CpuHog(bool on)
+    {
+        if (!on)
+            return;
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < cores; ++i)
+            m_threads.emplace_back([this] {
+                volatile unsigned long spin = 0;
+                while (!m_stop.load(std::memory_order_relaxed))
+                    spin = spin + 1;
+            });
+    }
+    ~CpuHog()
+    {
+        m_stop = true;
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_threads;
+};
 
 double percentile(std::vector<double> values, double fraction)
 {
@@ -176,11 +208,52 @@ void TwoMillisecondPulses(benchmark::State& state)
     state.counters["max_poll_gap_us"] = static_cast<double>(maxGapUs);
 }
 
+void PulsesBesideCpuHog(benchmark::State& state)
+{
+    constexpr int pulses = 300;
+    Receiver receiver;
+    auto io = startedPort(receiver);
+    int caught = 0;
+    std::vector<double> delaysUs;
+    for (auto _ : state) {
+        CpuHog hog(state.range(0) != 0);
+        QEventLoop loop;
+        receiver.loop = &loop;
+        receiver.quitAt = 2 * pulses;
+        receiver.events = 0;
+        fakePort().takeReadDelaysUs();
+        std::thread sensor([] {
+            for (int i = 0; i < pulses; ++i) {
+                fakePort().setRegister(statusRegister, 0x7E);
+                std::this_thread::sleep_until(Clock::now() + std::chrono::milliseconds(2));
+                fakePort().setRegister(statusRegister, 0x7F);
+                std::this_thread::sleep_for(std::chrono::microseconds(3000 + (i % 7) * 500));
+            }
+        });
+        sensor.join();
+        QTimer::singleShot(100, &loop, &QEventLoop::quit);
+        if (receiver.events < 2 * pulses)
+            loop.exec();
+        // A pulse gives an event as it starts and one as it ends.
+        caught += receiver.events / 2;
+        for (long delay : fakePort().takeReadDelaysUs())
+            delaysUs.push_back(static_cast<double>(delay));
+    }
+    stopPort(*io);
+    state.counters["hog"] = static_cast<double>(state.range(0));
+    state.counters["pulses"] = pulses * static_cast<double>(state.iterations());
+    state.counters["pulses_caught"] = caught;
+    state.counters["read_delay_median_us"] = percentile(delaysUs, 0.5);
+    state.counters["read_delay_p99_us"] = percentile(delaysUs, 0.99);
+    state.counters["read_delay_max_us"] = percentile(delaysUs, 1.0);
+}
+
 } // namespace
 
 BENCHMARK(SensorEventLatency)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PollingThreadCpu)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(TwoMillisecondPulses)->Arg(500)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PulsesBesideCpuHog)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

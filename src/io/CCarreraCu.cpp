@@ -32,7 +32,24 @@ CCarreraCu::~CCarreraCu()
     close();
 }
 
-bool CCarreraCu::open(const QString& portName)
+namespace {
+
+bool isNibbleCharacter(char c)
+{
+    return (static_cast<quint8>(c) & 0xF0) == 0x30;
+}
+
+// Errors after which the port never works again: the device is gone or hung up (a hung-up line
+// reads end of file, which the port reports as a read error).
+bool isLostPortError(QSerialPort::SerialPortError error)
+{
+    return error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+           error == QSerialPort::DeviceNotFoundError;
+}
+
+} // namespace
+
+bool CCarreraCu::open(const QString& portName, bool reportFailure)
 {
     close();
     m_port = std::make_unique<QSerialPort>(portName);
@@ -41,11 +58,13 @@ bool CCarreraCu::open(const QString& portName)
     m_port->setDataBits(QSerialPort::Data8);
     m_port->setStopBits(QSerialPort::OneStop);
     m_connected = m_port->open(QIODevice::ReadWrite);
-    if (!m_connected)
+    if (!m_connected && reportFailure)
         qDebug() << "Carrera CU port" << portName << "did not open:" << m_port->errorString();
+    // Nothing half-written or half-read belongs to the new port.
+    m_outgoing.assign(QByteArray());
     m_incoming.clear();
     m_responses.clear();
-    m_skipToFrameEnd = false;
+    m_portLost = false;
     return m_connected;
 }
 
@@ -63,13 +82,29 @@ bool CCarreraCu::isConnected() const
     return m_connected;
 }
 
+bool CCarreraCu::isPortLost() const
+{
+    return m_portLost;
+}
+
+bool CCarreraCu::checkPortLost()
+{
+    if (!m_portLost && m_port && isLostPortError(m_port->error())) {
+        qDebug() << "Carrera CU port" << m_port->portName() << "lost:" << m_port->errorString();
+        m_portLost = true;
+    }
+    return m_portLost;
+}
+
 bool CCarreraCu::readResponse()
 {
-    if (!m_port)
+    if (!m_port || m_portLost)
         return false;
     bool gotBytes = m_port->bytesAvailable() > 0;
     if (!gotBytes) {
         gotBytes = m_port->waitForReadyRead(readTimeoutMs);
+        if (!gotBytes && checkPortLost())
+            return false;
         // A failed port answers at once; keep the pace of a time-out instead of spinning.
         if (!gotBytes && m_port->error() != QSerialPort::TimeoutError &&
             m_port->error() != QSerialPort::NoError) {
@@ -97,34 +132,63 @@ void CCarreraCu::splitFrames()
         CCarreraCuMessage frame;
         frame.assign(m_incoming.left(end + 1));
         m_incoming.remove(0, end + 1);
-        if (m_skipToFrameEnd) {
-            m_skipToFrameEnd = false;
+        if (frame.isChecksumValid()) {
+            acceptFrame(frame);
             continue;
         }
-        if (frame.isChecksumValid()) {
-            m_lastMessage = frame;
-            m_responses.append(response());
+        const QByteArray record = recoverTimerRecord(frame.data());
+        if (!record.isEmpty()) {
+            CCarreraCuMessage recovered;
+            recovered.assign(record);
+            acceptFrame(recovered);
         }
     }
+    // The rest of an overrun ends in a frame that fails its checksum, unless it ends in a whole
+    // record, which is recovered above.
     if (m_incoming.size() > maxFrameBytes) {
         qDebug() << "Carrera CU: dropping" << m_incoming.size() << "bytes without frame end";
         m_incoming.clear();
-        m_skipToFrameEnd = true;
     }
+}
+
+void CCarreraCu::acceptFrame(const CCarreraCuMessage& frame)
+{
+    m_lastMessage = frame;
+    m_responses.append(response());
+}
+
+QByteArray CCarreraCu::recoverTimerRecord(const QByteArray& frame)
+{
+    if (frame.size() <= timerRecordLength)
+        return QByteArray();
+    const QByteArray tail = frame.right(timerRecordLength);
+    if (tail.at(0) != '?' || tail.at(timerRecordLength - 1) != CCarreraCuMessage::frameEnd)
+        return QByteArray();
+    for (int i = 1; i < timerRecordLength - 1; ++i) {
+        if (!isNibbleCharacter(tail.at(i)))
+            return QByteArray();
+    }
+    CCarreraCuMessage record;
+    record.assign(tail);
+    return record.isChecksumValid() ? tail : QByteArray();
 }
 
 bool CCarreraCu::sendPending()
 {
-    if (!m_port || m_outgoing.data().isEmpty())
+    if (!m_port || m_portLost || m_outgoing.data().isEmpty())
         return false;
     const qint64 written = m_port->write(m_outgoing.data());
-    if (written < 0)
+    if (written < 0) {
+        checkPortLost();
         return false;
+    }
     // The port keeps what it accepted and writes it later even when the wait times out, so only
     // the bytes it refused stay pending.
     m_outgoing.assign(m_outgoing.data().mid(static_cast<int>(written)));
-    if (!m_port->waitForBytesWritten(writeTimeoutMs))
+    if (!m_port->waitForBytesWritten(writeTimeoutMs)) {
+        checkPortLost();
         return false;
+    }
     return m_outgoing.data().isEmpty();
 }
 

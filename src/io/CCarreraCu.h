@@ -12,8 +12,9 @@ class QSerialPort;
 
 // The serial link to a Carrera Control Unit: 19200 baud, 8N1, used with blocking waits by the
 // poll thread only. It writes pending command bytes and cuts the received bytes into frames at
-// every "$"; each frame is judged on its own checksum. A reference-counted singleton whose only
-// user is the poll thread.
+// every "$"; each frame is judged on its own checksum, and a lap record is recovered from the end
+// of a frame that line noise spoiled. A reference-counted singleton whose only user is the poll
+// thread.
 class CCarreraCu : public QObject
 {
     Q_OBJECT
@@ -23,16 +24,21 @@ public:
     static constexpr int writeTimeoutMs = 100;
     // Longest run of bytes without a frame end that is kept; the unit's answers are far shorter.
     static constexpr int maxFrameBytes = 256;
+    // A timer (lap) record: "?", car, eight timer characters, group, checksum, "$".
+    static constexpr int timerRecordLength = 13;
 
     static CCarreraCu* instance();
     static void release();
 
     ~CCarreraCu() override;
 
-    // Creates the port in the calling thread (the poll thread), so it has no parent.
-    bool open(const QString& portName);
+    // Creates the port in the calling thread (the poll thread), so it has no parent. A failure is
+    // written to the debug channel when reportFailure is set.
+    bool open(const QString& portName, bool reportFailure = true);
     void close();
     bool isConnected() const;
+    // The port failed for good (unplugged, hung up); only closing and opening again helps.
+    bool isPortLost() const;
 
     // Waits up to readTimeoutMs for bytes and splits them into frames. True when at least one
     // frame with a valid checksum was completed; takeResponses() hands those out in order. A
@@ -41,6 +47,10 @@ public:
     // Writes the pending bytes and waits up to writeTimeoutMs. False when nothing was pending, the
     // wait timed out or the port refused bytes; refused bytes stay pending.
     bool sendPending();
+
+    // The timer record at the end of bytes that failed as a frame (noise before a record), or an
+    // empty array when the end has not exactly that form.
+    static QByteArray recoverTimerRecord(const QByteArray& frame);
 
     // The last valid frame as Latin-1 text, from its first character to the "$".
     QString response() const;
@@ -56,6 +66,9 @@ public:
 private:
     CCarreraCu();
     void splitFrames();
+    void acceptFrame(const CCarreraCuMessage& frame);
+    // Marks the port lost when its error says it is gone.
+    bool checkPortLost();
 
     std::unique_ptr<QSerialPort> m_port;
     CCarreraCuMessage m_lastMessage;
@@ -63,8 +76,7 @@ private:
     CCarreraCuMessage m_outgoing;
     QByteArray m_incoming;
     QStringList m_responses;
-    // After an overrun, the bytes up to the next frame end belong to no frame we can trust.
-    bool m_skipToFrameEnd = false;
+    bool m_portLost = false;
 
     static CCarreraCu* s_instance;
     static int s_useCount;

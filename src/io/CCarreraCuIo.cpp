@@ -1,5 +1,6 @@
 #include "io/CCarreraCuIo.h"
 
+#include "io/CCarreraCuConnectionEvent.h"
 #include "io/CCarreraCuEvent.h"
 #include "io/CCarreraCuMessage.h"
 #include "io/CCarreraCuStatusEvent.h"
@@ -99,6 +100,18 @@ void CCarreraCuIo::handleIoEvent(QEvent* event)
         handleLapRecord(record);
     else if (kind == ':')
         handleStatusRecord(record);
+}
+
+void CCarreraCuIo::customEvent(QEvent* event)
+{
+    if (event->type() != CCarreraCuConnectionEvent::eventType) {
+        CRacewayIo::customEvent(event);
+        return;
+    }
+    if (static_cast<const CCarreraCuConnectionEvent*>(event)->connected)
+        emit connectionRestored();
+    else
+        emit connectionLost();
 }
 
 void CCarreraCuIo::handleLapRecord(const CCarreraCuMessage& record)

@@ -11,7 +11,8 @@ class CCarreraCuThread;
 // The raceway interface of a Carrera Control Unit (type 5). The shared poll thread posts the
 // unit's answers; a lap record becomes a CDriveThroughEvent with the lap, sector-2 or sector-3
 // sensor of the car's track, stamped with the unit's timer, and a status record becomes a
-// CCarreraCuStatusEvent. It has no outputs and learns no inputs.
+// CCarreraCuStatusEvent. A port lost and found again while the thread runs is told by
+// connectionLost() and connectionRestored(). It has no outputs and learns no inputs.
 class CCarreraCuIo : public CRacewayIo
 {
     Q_OBJECT
@@ -47,6 +48,9 @@ public:
     QBitArray driveThroughBits(quint8 car);
     QBitArray driveThroughBitsGroup2(quint8 car);
     QBitArray driveThroughBitsGroup3(quint8 car);
+
+protected:
+    void customEvent(QEvent* event) override;
 
 private:
     QBitArray bitsForInput(quint8 car, int offset);

@@ -1,6 +1,7 @@
 #include "io/CCarreraCuThread.h"
 
 #include "io/CCarreraCu.h"
+#include "io/CCarreraCuConnectionEvent.h"
 #include "io/CCarreraCuEvent.h"
 
 #include <QCoreApplication>
@@ -141,39 +142,97 @@ void CCarreraCuThread::postResponse(const QString& text)
     }
 }
 
+void CCarreraCuThread::postConnection(bool connected)
+{
+    QMutexLocker locker(&m_receiverMutex);
+    if (QObject* target = m_receivers.current())
+        QCoreApplication::postEvent(target, new CCarreraCuConnectionEvent(connected));
+}
+
 void CCarreraCuThread::run()
 {
     const QString portName = this->portName();
     if (portName.isEmpty())
         return;
-    QString lastPosted;
+    if (portName != m_lastPostedPort) {
+        m_lastPosted.clear();
+        m_lastPostedPort = portName;
+    }
     m_running = m_link->open(portName) && !m_stopRequested;
     m_link->appendCommand(pollCommand());
+    // The first poll goes out at once, not after a read time-out.
+    if (m_running)
+        m_link->sendPending();
 
     while (m_running && !m_stopRequested) {
-        if (m_link->readResponse()) {
-            const QStringList responses = m_link->takeResponses();
-            for (const QString& text : responses) {
-                if (text != lastPosted) {
-                    postResponse(text);
-                    lastPosted = text;
-                }
-            }
-        } else if (m_link->isFrameIncomplete()) {
-            // The rest of an answer is on its way; a poll now would cut into it.
-        } else if (!m_link->sendPending()) {
-            QMutexLocker locker(&m_queueMutex);
-            // Bytes that the port refused are retried before anything new is added.
-            if (!m_link->hasPendingOutput()) {
-                if (m_commandQueue.isEmpty())
-                    m_link->appendCommand(pollCommand());
-                else
-                    m_link->appendCommand(QString(commandStart) + m_commandQueue.takeFirst());
-            }
-            m_link->sendPending();
+        if (m_link->isPortLost()) {
+            if (!reopenLostPort(portName))
+                break;
+            continue;
         }
+        pollPass();
         QThread::usleep(1);
     }
     m_running = false;
     m_link->close();
+}
+
+void CCarreraCuThread::pollPass()
+{
+    const bool answered = m_link->readResponse();
+    if (answered) {
+        const QStringList responses = m_link->takeResponses();
+        for (const QString& text : responses) {
+            if (text != m_lastPosted) {
+                postResponse(text);
+                m_lastPosted = text;
+            }
+        }
+    }
+    if (m_link->isFrameIncomplete() || m_link->isPortLost()) {
+        // The rest of an answer is on its way; a poll now would cut into it.
+        return;
+    }
+    // After a complete answer the next command goes out at once; otherwise bytes that the port
+    // has not taken yet are written first.
+    if (!answered && m_link->sendPending())
+        return;
+    QMutexLocker locker(&m_queueMutex);
+    // Bytes that the port refused are retried before anything new is added.
+    if (!m_link->hasPendingOutput()) {
+        if (m_commandQueue.isEmpty())
+            m_link->appendCommand(pollCommand());
+        else
+            m_link->appendCommand(QString(commandStart) + m_commandQueue.takeFirst());
+    }
+    m_link->sendPending();
+}
+
+bool CCarreraCuThread::reopenLostPort(const QString& portName)
+{
+    m_link->close();
+    qDebug() << "Carrera CU: connection on" << portName << "lost; opening it again every"
+             << reopenIntervalMs << "ms";
+    postConnection(false);
+    while (!sleepUnlessStopped(reopenIntervalMs)) {
+        if (m_link->open(portName, false)) {
+            qDebug() << "Carrera CU: connection on" << portName << "restored";
+            m_link->appendCommand(pollCommand());
+            m_link->sendPending();
+            postConnection(true);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CCarreraCuThread::sleepUnlessStopped(unsigned long ms) const
+{
+    constexpr unsigned long stepMs = 10;
+    for (unsigned long slept = 0; slept < ms; slept += stepMs) {
+        if (m_stopRequested)
+            return true;
+        QThread::msleep(stepMs);
+    }
+    return m_stopRequested;
 }

@@ -11,14 +11,19 @@
 
 class CCarreraCu;
 
-// Polls the Control Unit without pause in a thread of its own, sends queued commands in between
-// and posts every new answer as a CCarreraCuEvent to its receiver. A reference-counted singleton
-// shared by all Control Unit interface objects; it holds the only reference to the link.
+// Polls the Control Unit in a thread of its own, sends queued commands in between and posts every
+// new answer as a CCarreraCuEvent to its receiver. The next poll goes out as soon as an answer is
+// complete; an unanswered poll waits out the read time-out. A port that is lost while the loop
+// runs is reported with a CCarreraCuConnectionEvent and opened again about once a second until it
+// is back (or the loop is stopped). A reference-counted singleton shared by all Control Unit
+// interface objects; it holds the only reference to the link.
 class CCarreraCuThread : public QThread
 {
     Q_OBJECT
 
 public:
+    static constexpr unsigned long reopenIntervalMs = 1000;
+
     static CCarreraCuThread* instance();
     // The last release stops the loop and waits for it before the object is deleted.
     static void release();
@@ -57,6 +62,12 @@ private:
 
     void queueCommand(const QString& text);
     void postResponse(const QString& text);
+    void postConnection(bool connected);
+    void pollPass();
+    // Closes the lost port and opens it again about once a second; false when stopped first.
+    bool reopenLostPort(const QString& portName);
+    // Sleeps up to ms in short steps; true when a stop was asked meanwhile.
+    bool sleepUnlessStopped(unsigned long ms) const;
 
     mutable QMutex m_receiverMutex; // guards m_receivers; the loop posts while holding it
     CReceiverList m_receivers;
@@ -64,6 +75,10 @@ private:
     std::atomic<bool> m_stopRequested{false};
     CCarreraCu* m_link = nullptr;
     QString m_portName;
+    // The answer posted last and the port it came from, kept from run to run: the unit repeats its
+    // last answer, and that repeat at the next start is no new crossing. Used by the loop only.
+    QString m_lastPosted;
+    QString m_lastPostedPort;
     QStringList m_commandQueue;
     mutable QMutex m_queueMutex; // guards m_commandQueue and m_portName
 

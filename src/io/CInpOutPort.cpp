@@ -51,7 +51,10 @@ CInpOutPort::~CInpOutPort() = default;
 
 short CInpOutPort::portAddress(int base, int offset)
 {
-    return static_cast<short>(static_cast<quint16>(base + offset));
+    // In 16 bits without sign, so no stored value can overflow the sum.
+    const auto address =
+        static_cast<quint16>(static_cast<quint16>(base) + static_cast<quint16>(offset));
+    return static_cast<short>(address);
 }
 
 int CInpOutPort::readPort() const

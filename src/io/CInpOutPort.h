@@ -12,6 +12,7 @@ public:
     static CInpOutPort* instance();
     static void release();
 
+    // Addresses are base address + offset cut to 16 bits.
     // The register at base address + read offset, 16 bits widened with sign; 0 without driver.
     int readPort() const;
     // The low 16 bits of value to base address + write offset; nothing without driver.

@@ -48,10 +48,8 @@ QBitArray CIoWarriorIo::getActiveInputs()
 void CIoWarriorIo::setOutput(int output, bool on)
 {
     const uint mask = applyOutputWordRule(output, on);
-    if (m_thread->isRunning())
-        m_thread->queueOutput(outputWord(), mask);
-    else
-        m_device->writePins(outputWord());
+    // The thread writes it between two reads, or at once when its loop does not run.
+    m_thread->queueOutput(outputWord(), mask);
 }
 
 uint CIoWarriorIo::learnInput(int input)

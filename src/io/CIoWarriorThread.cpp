@@ -18,6 +18,11 @@ CIoWarriorThread::~CIoWarriorThread()
 void CIoWarriorThread::queueOutput(uint word, uint mask)
 {
     QMutexLocker locker(&m_pendingLock);
+    if (!m_loopWrites) {
+        // Nobody would write a queued word: the loop has ended (or the thread is still ending).
+        m_device->writePins(word);
+        return;
+    }
     if (!m_hasPending.load()) {
         m_pendingWord = word;
         m_pendingMask = mask;
@@ -39,6 +44,7 @@ void CIoWarriorThread::prepareStart()
     m_hasPending.store(false);
     m_pendingWord = 0;
     m_pendingMask = 0;
+    m_loopWrites = true;
 }
 
 void CIoWarriorThread::afterRead()
@@ -49,11 +55,12 @@ void CIoWarriorThread::afterRead()
 
 void CIoWarriorThread::afterLoop()
 {
+    QMutexLocker locker(&m_pendingLock);
     if (m_hasPending.load()) {
-        QMutexLocker locker(&m_pendingLock);
         m_device->writePins(m_pendingWord);
         m_hasPending.store(false);
     }
+    m_loopWrites = false;
 }
 
 bool CIoWarriorThread::writePendingOutput()

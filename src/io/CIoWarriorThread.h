@@ -18,7 +18,8 @@ public:
     CIoWarriorThread();
     ~CIoWarriorThread() override;
 
-    // Queues the output word; mask holds the pins that this call changed.
+    // Queues the output word for the loop; mask holds the pins that this call changed. Once the
+    // loop has ended (or before it starts) the word is written here at once.
     void queueOutput(uint word, uint mask);
 
 protected:
@@ -38,5 +39,8 @@ private:
     std::atomic<bool> m_hasPending{false};
     uint m_pendingWord = 0;
     uint m_pendingMask = 0;
+    // The loop writes queued words: from its arming in prepareStart() until afterLoop() has
+    // written the last one. Guarded by m_pendingLock.
+    bool m_loopWrites = false;
     QMutex m_pendingLock;
 };

@@ -15,6 +15,7 @@ const QByteArray identificationLine("Light & Time ATmega 2560 by Zub\r\n");
 CLtAt2560::CLtAt2560(QObject* parent) : QObject(parent)
 {
     QObject::connect(&m_port, &QSerialPort::readyRead, this, &CLtAt2560::processSerialData);
+    QObject::connect(&m_port, &QSerialPort::errorOccurred, this, &CLtAt2560::handlePortError);
 }
 
 CLtAt2560::~CLtAt2560()
@@ -143,6 +144,20 @@ bool CLtAt2560::isConnected() const
 qint64 CLtAt2560::receivedByteCount() const
 {
     return m_receivedBytes;
+}
+
+void CLtAt2560::handlePortError(QSerialPort::SerialPortError error)
+{
+    // A hung-up line reads end of file, which the port reports as a read error at every
+    // notification; an unplugged adapter gives a resource error. Either way the port is dead.
+    const bool lost = error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+                      error == QSerialPort::DeviceNotFoundError;
+    if (!lost || !m_connected)
+        return;
+    qDebug() << "AT2560: port" << m_portName << "lost:" << m_port.errorString();
+    disconnect();
+    m_port.clearError();
+    emit portLost();
 }
 
 void CLtAt2560::processSerialData()

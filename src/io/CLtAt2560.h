@@ -10,8 +10,9 @@
 // The shared serial link to a Light & Time AT2560 board (57600 baud, DTR raised), driven by the
 // port's ready-read notification in the GUI thread. It splits what the board sends into lines,
 // posts every board message (the text from ":" to ";") as a CRacewayIoEvent to its receiver,
-// recognises the board's identification line and sends command texts. A reference-counted
-// singleton shared by all AT2560 interface objects.
+// recognises the board's identification line and sends command texts. A port that fails for good
+// (board unplugged, line hung up) is closed and reported by portLost(); connect() opens it again.
+// A reference-counted singleton shared by all AT2560 interface objects.
 class CLtAt2560 : public QObject
 {
     Q_OBJECT
@@ -51,9 +52,11 @@ public:
 
 signals:
     void dataReceived();
+    void portLost();
 
 private slots:
     void processSerialData();
+    void handlePortError(QSerialPort::SerialPortError error);
 
 private:
     void handleLine(const QByteArray& line);

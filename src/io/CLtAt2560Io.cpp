@@ -32,6 +32,7 @@ int decimalOrInvalid(const QString& digits)
 
 CLtAt2560Io::CLtAt2560Io() : m_link(this)
 {
+    QObject::connect(m_link.get(), &CLtAt2560::portLost, this, &CRacewayIo::connectionLost);
     setType(LtAt2560);
     fillInputPatterns(noPin);
     for (int output = 0; output < outputCount; ++output)

@@ -144,6 +144,13 @@ void CParallelPortIo::setConfiguration(const QByteArray& configuration)
 {
     if (isCompleteParallelPortConfiguration(configuration)) {
         readConfiguration(configuration);
+        if (m_baseAddress < 0 || m_baseAddress > maxBaseAddress) {
+            qDebug() << "Stored parallel-port base address" << m_baseAddress
+                     << "is no I/O address; the default parallel port at 0x378 is used";
+            m_baseAddress = defaultBaseAddress;
+            m_inputOffset = 1;
+            m_outputOffset = 0;
+        }
     } else {
         const int storedType = IoConfiguration::typeCode(configuration);
         qDebug() << "Interface configuration of type" << storedType << "with"

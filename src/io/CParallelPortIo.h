@@ -16,6 +16,7 @@ class CParallelPortIo : public CRacewayIo
 
 public:
     static constexpr int defaultBaseAddress = 0x378;
+    static constexpr int maxBaseAddress = 0xFFFF;
     static constexpr uint defaultOpenState = 127;
 
     CParallelPortIo();
@@ -40,7 +41,8 @@ public:
     bool isRunning() const override;
     // A block that is no complete parallel-port configuration (another or unknown type code, or
     // too short for its layout) is read as the default configuration, so no I/O address 0 is
-    // driven; the stored type code is kept.
+    // driven; the stored type code is kept. A block whose base address is no 16-bit I/O
+    // address keeps its patterns and outputs and gets the default addresses.
     void setConfiguration(const QByteArray& configuration) override;
     QByteArray getConfiguration() const override;
     void handleIoEvent(QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "io/CPollingThread.h"
 
 #include "io/CRacewayIoEvent.h"
+#include "io/ThreadPriority.h"
 #include "model/CStopWatch.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,9 @@ void CPollingThread::stopAndWait()
 
 void CPollingThread::run()
 {
+    // A sensor pulse lasts a few milliseconds: the loop must get the processor on a busy machine
+    // too. It sleeps at every pass, so a real-time priority never starves the machine.
+    qDebug().noquote() << "Polling thread runs with" << ThreadPriority::raiseCurrentThread();
     while (!m_stopRequested.load()) {
         const uint value = readWord();
         if (value != m_lastValue && m_receiver) {

@@ -6,7 +6,8 @@
 
 // The polling loop shared by the parallel-port and IO-Warrior threads: it reads the device's raw
 // word, posts a CRacewayIoEvent to its receiver on every change (the return to the open state
-// included) and sleeps a short while. It has no event loop.
+// included) and sleeps a short while. It runs at the highest priority the system grants and
+// neither allocates nor locks in a pass without a change. It has no event loop.
 class CPollingThread : public QThread
 {
 public:

@@ -218,6 +218,8 @@ bool CRaceControl::connectRaceControl(const QString& portName, quint16 box)
     qDebug() << "ConnectRaceControl" << portName;
     connect(opened, &QSerialPort::readyRead, this, &CRaceControl::serviceRaceControl);
     connect(opened, &QSerialPort::bytesWritten, this, &CRaceControl::sendFinished);
+    connect(opened, &QSerialPort::errorOccurred, this,
+            [this, box](QSerialPort::SerialPortError error) { handlePortError(box, error); });
     return true;
 }
 
@@ -235,11 +237,33 @@ void CRaceControl::disconnectRaceControl()
 
 bool CRaceControl::isConnected() const
 {
-    for (const auto& port : m_ports) {
-        if (port)
+    for (quint16 box = 0; box < boxCount; ++box) {
+        if (isPortOpen(box))
             return true;
     }
     return false;
+}
+
+bool CRaceControl::isPortOpen(quint16 box) const
+{
+    return isBox(box) && m_ports[box] && m_ports[box]->isOpen();
+}
+
+void CRaceControl::handlePortError(quint16 box, QSerialPort::SerialPortError error)
+{
+    // A hung-up line reads end of file, which the port reports as a read error at every
+    // notification; an unplugged adapter gives a resource error. Either way the port is dead.
+    // It is closed here (the port object goes with the next connect or disconnect).
+    const bool lost = error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
+                      error == QSerialPort::DeviceNotFoundError;
+    if (!lost || !isPortOpen(box))
+        return;
+    QSerialPort& port = *m_ports[box];
+    qDebug() << "RaceControl box" << box + 1 << "port" << port.portName()
+             << "lost:" << port.errorString();
+    port.close();
+    port.clearError();
+    emit portLost(box);
 }
 
 quint16 CRaceControl::lastSensorWord() const
@@ -297,7 +321,7 @@ void CRaceControl::serviceRaceControl()
     if (!m_libraryUsable)
         return;
     for (quint16 box = 0; box < boxCount; ++box) {
-        if (!m_ports[box])
+        if (!isPortOpen(box))
             continue;
         const QByteArray bytes = m_ports[box]->readAll();
         for (char byte : bytes) {
@@ -372,7 +396,7 @@ void CRaceControl::postSensorEvent(quint16 word, quint32 stamp)
 
 void CRaceControl::sendToBox(quint16 port)
 {
-    if (!isBox(port) || !m_ports[port]) {
+    if (!isPortOpen(port)) {
         qDebug().noquote() << QStringLiteral("send attempt to unknown box number %1").arg(port);
         return;
     }

@@ -5,12 +5,12 @@
 
 #include <QLibrary>
 #include <QObject>
+#include <QSerialPort>
 #include <QString>
 
 #include <array>
 #include <memory>
 
-class QSerialPort;
 struct CBoxEvent;
 
 // The box library's exports use the Windows standard calling convention there.
@@ -25,7 +25,8 @@ struct CBoxEvent;
 // received byte, acts on the events it makes of them (sensor changes become CRacewayIoEvents for
 // the receiver, carrying the box's tick count), hands it each box's parameters and writes the
 // bytes it produces to the box. Box number and port number are the same: box n's port is
-// addressed as n in the library whether or not the boxes before it have a port. Runs in the GUI
+// addressed as n in the library whether or not the boxes before it have a port. A box's port that
+// fails for good (unplugged, hung up) is closed and reported by portLost(). Runs in the GUI
 // thread; a reference-counted singleton.
 class CRaceControl : public QObject
 {
@@ -80,6 +81,9 @@ public slots:
     void serviceRaceControl();
     void sendFinished(qint64 bytes);
 
+signals:
+    void portLost(quint16 box);
+
 private:
     using InitBoxesFn = quint16(KURVOMAT_TRAMX_CALL*)();
     using OpenBoxFn = quint16(KURVOMAT_TRAMX_CALL*)(quint32 box, CBoxParameters* parameters);
@@ -93,6 +97,8 @@ private:
     ~CRaceControl() override;
 
     void loadLibrary();
+    bool isPortOpen(quint16 box) const;
+    void handlePortError(quint16 box, QSerialPort::SerialPortError error);
     bool resolveExports();
     bool storeParameter(quint16 box, quint16_le CBoxParameters::*field, quint16 value,
                         quint16 limit);

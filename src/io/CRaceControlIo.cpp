@@ -9,6 +9,7 @@ CRaceControlIo::CRaceControlIo() : m_link(this)
 {
     setType(RaceControl);
     m_link->setReceiver(this);
+    QObject::connect(m_link.get(), &CRaceControl::portLost, this, &CRacewayIo::connectionLost);
     fillInputPatterns(0xFFFFFFFFu);
     fillOutputMasks(0xFFFFFFFFu);
 }

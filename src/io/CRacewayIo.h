@@ -92,6 +92,13 @@ public:
     // single hits); false when the events carry input states, whose rising edges count.
     virtual bool reportsCrossings() const { return false; }
 
+signals:
+    // The device's port went away (unplugged, hung up) while it was in use. The Control Unit
+    // interface keeps trying to open it again while it runs and reports connectionRestored()
+    // when it is back; the others wait for reconnect().
+    void connectionLost();
+    void connectionRestored();
+
 protected:
     void customEvent(QEvent* event) override;
 

@@ -21,6 +21,7 @@ public:
     CSharedLinkUse& operator=(const CSharedLinkUse&) = delete;
 
     Link* operator->() const { return m_link; }
+    Link* get() const { return m_link; }
 
 private:
     Link* m_link;

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 // Control of the fake device libraries in FAKE_LIBRARY_DIR, which the interfaces load in place
 // of the real ones (the test's environment points KURVOMAT_PLATFORM_LIBRARY_PATH there). Loading
 // the same file here gives the same library object, so these calls steer what the interfaces see.
@@ -43,6 +45,17 @@ struct FakeInpOut : FakeLibraryControl
         resolve(write, "FakeInpOut_write");
         resolve(setStatus, "FakeInpOut_setStatus");
         resolve(takeMaxReadGapUs, "FakeInpOut_takeMaxReadGapUs");
+        resolve(readDelayCount, "FakeInpOut_readDelayCount");
+        resolve(takeReadDelaysUsInto, "FakeInpOut_takeReadDelaysUs");
+    }
+
+    // From each register change to its first read, in microseconds; forgets them.
+    QList<long> takeReadDelaysUs() const
+    {
+        // Room for the changes that come between the two calls.
+        std::vector<long> buffer(static_cast<size_t>(readDelayCount()) + 1024);
+        const int n = takeReadDelaysUsInto(buffer.data(), static_cast<int>(buffer.size()));
+        return QList<long>(buffer.begin(), buffer.begin() + n);
     }
 
     // The values written to address, in order.
@@ -67,6 +80,8 @@ struct FakeInpOut : FakeLibraryControl
     void (*setStatus)(int status) = nullptr;
     // The longest time between two reads since the last call, in microseconds.
     long (*takeMaxReadGapUs)() = nullptr;
+    int (*readDelayCount)() = nullptr;
+    int (*takeReadDelaysUsInto)(long* delays, int size) = nullptr;
 };
 
 struct FakeIowKit : FakeLibraryControl

@@ -1,5 +1,10 @@
 #include "PtyDevice.h"
 
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
@@ -22,10 +27,16 @@ PtyDevice::PtyDevice()
 
 PtyDevice::~PtyDevice()
 {
+    hangUp();
+}
+
+void PtyDevice::hangUp()
+{
     if (m_slave >= 0)
         ::close(m_slave);
     if (m_master >= 0)
         ::close(m_master);
+    m_slave = m_master = -1;
 }
 
 bool PtyDevice::write(const QByteArray& bytes)
@@ -65,4 +76,25 @@ bool PtyDevice::waitForReadable(int timeoutMs)
 {
     pollfd p{m_master, POLLIN, 0};
     return ::poll(&p, 1, timeoutMs) > 0 && (p.revents & POLLIN);
+}
+
+PtyAlias::PtyAlias()
+{
+    // The port's lock file is named after the last part of the path: keep it unique.
+    static QAtomicInt counter;
+    m_path = QDir::temp().filePath(QStringLiteral("kurvomat-pty-%1-%2")
+                                       .arg(QCoreApplication::applicationPid())
+                                       .arg(counter.fetchAndAddRelaxed(1)));
+    QFile::remove(m_path);
+}
+
+PtyAlias::~PtyAlias()
+{
+    QFile::remove(m_path);
+}
+
+bool PtyAlias::pointTo(const PtyDevice& device)
+{
+    QFile::remove(m_path);
+    return QFile::link(device.slavePath(), m_path);
 }

@@ -24,9 +24,29 @@ public:
     QByteArray readAvailable();
     // Waits up to timeoutMs for bytes from the link.
     bool waitForReadable(int timeoutMs);
+    // Closes both sides, as when the device is unplugged: the link's port is hung up.
+    void hangUp();
 
 private:
     int m_master = -1;
     int m_slave = -1;
     QString m_slavePath;
+};
+
+// A port name that stays the same while the device behind it changes, as a serial adapter that
+// is unplugged and plugged in again: a symbolic link, named uniquely, to a pseudo-terminal.
+class PtyAlias
+{
+public:
+    PtyAlias();
+    ~PtyAlias();
+    PtyAlias(const PtyAlias&) = delete;
+    PtyAlias& operator=(const PtyAlias&) = delete;
+
+    QString path() const { return m_path; }
+    // Points the name at the device's slave side.
+    bool pointTo(const PtyDevice& device);
+
+private:
+    QString m_path;
 };

@@ -1,7 +1,9 @@
 #include "CarreraCuEmulator.h"
 #include "EventRecorder.h"
+#include "MessageCollector.h"
 #include "PtyDevice.h"
 
+#include "io/CCarreraCu.h"
 #include "io/CCarreraCuEvent.h"
 #include "io/CCarreraCuIo.h"
 #include "io/CCarreraCuMessage.h"
@@ -63,6 +65,14 @@ private slots:
     void receiverHandedBackWhenDeleted();
     void noPortNameEndsAtOnce();
     void missingPortEndsAtOnce();
+
+    void recoveredRecord_data();
+    void recoveredRecord();
+    void repeatedAnswerAtTheNextStartIsNoCrossing();
+    void nextPollFollowsAnAnswerAtOnce();
+    void endlessNoiseIsGivenUp();
+    void runWarnsNothing();
+    void lostPortIsReportedAndOpenedAgain();
 
 private:
     // The device and the interface polling it; the interface goes first on cleanup.
@@ -293,6 +303,43 @@ void TestCarreraCu::answersThroughTheLink_data()
         << QList<int>{2} << QList<int>{200} << false;
     QTest::newRow("unfinished answer dropped")
         << QByteArrayList{car1.left(6), car2} << 0 << QList<int>{2} << QList<int>{200} << true;
+    // The bound of 256 bytes without a frame end drops the garbage, never the next answer.
+    QTest::newRow("record after garbage beyond the bound")
+        << QByteArrayList{QByteArray(300, 'x') + '|' + car2} << 20 << QList<int>{2}
+        << QList<int>{200} << false;
+    QTest::newRow("bound reached over several reads")
+        << QByteArrayList{QByteArray(200, 'x') + '|' + QByteArray(200, 'x') + '|' + car1, car2}
+        << 20 << QList<int>{1, 2} << QList<int>{100, 200} << false;
+    QTest::newRow("noise byte before a record") << QByteArrayList{'x' + car1, car2} << 0
+                                                << QList<int>{1, 2} << QList<int>{100, 200} << true;
+    QTest::newRow("garbage before a record, then its rest")
+        << QByteArrayList{QByteArray("zz") + car1.left(4) + '|' + car1.mid(4)} << 30
+        << QList<int>{1} << QList<int>{100} << true;
+    QTest::newRow("noise before a record with a bad checksum")
+        << QByteArrayList{QByteArray("x?3000010321;$"), car2} << 0 << QList<int>{2}
+        << QList<int>{200} << true;
+}
+
+void TestCarreraCu::recoveredRecord_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QByteArray>("recovered");
+    const QByteArray car1 = CarreraCuEmulator::lapRecord(1, 100, 1);
+    QTest::newRow("noise byte") << QByteArray('\x00' + car1) << car1;
+    QTest::newRow("long garbage") << QByteArray(QByteArray(40, '#') + car1) << car1;
+    QTest::newRow("the record alone") << car1 << QByteArray();
+    QTest::newRow("bad checksum") << QByteArray("x?3000010321;$") << QByteArray();
+    QTest::newRow("no poll character") << QByteArray("xx3000010321:$") << QByteArray();
+    QTest::newRow("character out of range") << QByteArray("x?3000A10321:$") << QByteArray();
+    QTest::newRow("one character short") << QByteArray("xx?300010321:$") << QByteArray();
+    QTest::newRow("short garbage frame") << QByteArray("xx$") << QByteArray();
+}
+
+void TestCarreraCu::recoveredRecord()
+{
+    QFETCH(QByteArray, frame);
+    QFETCH(QByteArray, recovered);
+    QCOMPARE(CCarreraCu::recoverTimerRecord(frame), recovered);
 }
 
 void TestCarreraCu::answersThroughTheLink()
@@ -387,6 +434,112 @@ void TestCarreraCu::receiverHandedBackWhenDeleted()
     QTRY_COMPARE(m_recorder.inputs.size(), 1);
     QCOMPARE(m_recorder.firstInputs(), QList<int>{2});
     QVERIFY(m_io->isRunning());
+}
+
+void TestCarreraCu::repeatedAnswerAtTheNextStartIsNoCrossing()
+{
+    startLink();
+    const QByteArray car1 = CarreraCuEmulator::lapRecord(1, 100, 1);
+    m_emulator->queueAnswer(car1);
+    QTRY_COMPARE(m_recorder.inputs.size(), 1);
+    m_io->stop();
+    QTRY_VERIFY(!m_io->isRunning());
+
+    // The unit repeats its last answer to the first poll of the next race.
+    m_emulator->queueAnswer(car1);
+    m_emulator->queueAnswer(CarreraCuEmulator::lapRecord(2, 200, 1));
+    m_io->start();
+    QTRY_COMPARE(m_recorder.stamps.last(), 200);
+    QCOMPARE(m_recorder.firstInputs(), (QList<int>{1, 2}));
+}
+
+void TestCarreraCu::nextPollFollowsAnAnswerAtOnce()
+{
+    startLink();
+    QTRY_VERIFY(m_emulator->pollCount() >= 1);
+    constexpr int answers = 30;
+    for (int n = 1; n <= answers; ++n)
+        m_emulator->queueAnswer(CarreraCuEmulator::lapRecord(1 + n % 8, quint32(n), 1));
+    QElapsedTimer timer;
+    timer.start();
+    QTRY_COMPARE(m_recorder.inputs.size(), answers);
+    // Waiting out the read time-out after every answer would take 100 ms each.
+    QVERIFY2(timer.elapsed() < answers * CCarreraCu::readTimeoutMs / 2,
+             qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(m_emulator->pollsDuringAnswer(), 0);
+}
+
+void TestCarreraCu::endlessNoiseIsGivenUp()
+{
+    // Noise without a frame end that never pauses long enough for the read time-out: the link
+    // keeps at most 256 bytes of it, gives it up and polls again meanwhile.
+    startLink();
+    CarreraCuEmulator::Answer noise;
+    for (int n = 0; n < 24; ++n)
+        noise.chunks.append(QByteArray(64, 'x'));
+    noise.gapMs = 10;
+    m_emulator->queueAnswer(noise);
+    const QByteArray car2 = CarreraCuEmulator::lapRecord(2, 200, 1);
+    m_emulator->queueAnswer(car2);
+    QTRY_COMPARE(m_recorder.stamps, QList<int>{200});
+    QVERIFY(m_emulator->pollsDuringAnswer() > 0);
+}
+
+void TestCarreraCu::runWarnsNothing()
+{
+    // The port and its notifiers belong to the poll thread; made anywhere else, Qt warns.
+    MessageCollector collector(QtWarningMsg);
+    startLink();
+    m_emulator->queueAnswer(exampleRecord);
+    QTRY_COMPARE(m_recorder.inputs.size(), 1);
+    m_io->stop();
+    QTRY_VERIFY(!m_io->isRunning());
+    m_io->start();
+    m_emulator->queueAnswer(CarreraCuEmulator::lapRecord(2, 5, 1));
+    QTRY_COMPARE(m_recorder.inputs.size(), 2);
+    m_io.reset();
+    QCOMPARE(collector.messages(), QStringList());
+}
+
+void TestCarreraCu::lostPortIsReportedAndOpenedAgain()
+{
+    PtyAlias alias;
+    m_pty = std::make_unique<PtyDevice>();
+    QVERIFY(alias.pointTo(*m_pty));
+    m_emulator = std::make_unique<CarreraCuEmulator>(*m_pty);
+    m_io = std::make_unique<CCarreraCuIo>(configurationFor(alias.path()));
+    m_io->setReceiver(&m_recorder);
+    QSignalSpy lost(m_io.get(), &CRacewayIo::connectionLost);
+    QSignalSpy restored(m_io.get(), &CRacewayIo::connectionRestored);
+    QVERIFY(lost.isValid());
+    QVERIFY(restored.isValid());
+    m_io->start();
+    m_emulator->queueAnswer(CarreraCuEmulator::lapRecord(1, 100, 1));
+    QTRY_COMPARE(m_recorder.inputs.size(), 1);
+
+    // Unplugged mid-race: told once, and the race goes on waiting for the unit.
+    m_emulator.reset();
+    m_pty->hangUp();
+    QTRY_COMPARE(lost.size(), 1);
+    QVERIFY(m_io->isRunning());
+    QCOMPARE(restored.size(), 0);
+
+    // Plugged in again under the same name: the laps come again.
+    m_pty = std::make_unique<PtyDevice>();
+    QVERIFY(alias.pointTo(*m_pty));
+    m_emulator = std::make_unique<CarreraCuEmulator>(*m_pty);
+    m_emulator->queueAnswer(CarreraCuEmulator::lapRecord(2, 200, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(restored.size() == 1, 10000);
+    QTRY_COMPARE(m_recorder.inputs.size(), 2);
+    QCOMPARE(m_recorder.firstInputs(), (QList<int>{1, 2}));
+    QCOMPARE(lost.size(), 1);
+
+    // A stop ends the attempts to reopen at once.
+    m_emulator.reset();
+    m_pty->hangUp();
+    QTRY_COMPARE(lost.size(), 2);
+    m_io->stop();
+    QTRY_VERIFY(!m_io->isRunning());
 }
 
 void TestCarreraCu::noPortNameEndsAtOnce()

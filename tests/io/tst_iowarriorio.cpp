@@ -35,6 +35,7 @@ private slots:
 
     void scriptedInputsGiveTheSensorEventsInOrder();
     void outputQueuedRightAfterStartIsWritten();
+    void outputSwitchedRightAfterStopIsWritten();
     void ownOutputWritesAreNoInputChanges();
     void outputsOfOnePassGoOutInOneReport();
     void stopRightAfterStartAlwaysEnds();
@@ -87,6 +88,33 @@ void TestIoWarriorIo::outputQueuedRightAfterStartIsWritten()
         QCOMPARE(m_iow.lastReport().toHex(), reportOf(0x7FFFFFFF));
         io.stop();
         QVERIFY(QTest::qWaitFor([&] { return !io.isRunning(); }, 5000));
+    }
+}
+
+void TestIoWarriorIo::outputSwitchedRightAfterStopIsWritten()
+{
+    // The race-end signal, switched as the race stops: at whatever moment of the loop's end it
+    // comes (its last pass, after its last write, or once the thread has ended), it goes out.
+    CIoWarriorIo io;
+    io.setOutputMapping(16, 0x80000000u, false);
+    for (int round = 0; round < 2000; ++round) {
+        io.start();
+        const long reads = m_iow.pinReadCount();
+        QDeadlineTimer deadline(5000);
+        while (m_iow.pinReadCount() == reads && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+        io.stop();
+        // Spread the switch over the few hundred microseconds in which the loop ends.
+        QElapsedTimer delay;
+        delay.start();
+        while (delay.nsecsElapsed() < (round % 10) * 50000)
+            ;
+        io.setOutput(16, round % 2 == 0);
+        while (io.isRunning() && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+        QVERIFY2(!io.isRunning(), qPrintable(QStringLiteral("round %1").arg(round)));
+        QVERIFY2(m_iow.lastReport().toHex() == reportOf(io.outputWord()),
+                 qPrintable(QStringLiteral("round %1").arg(round)));
     }
 }
 

@@ -61,6 +61,7 @@ private slots:
     void sendsWhileDisconnectedAreDropped();
     void portNameChanges();
     void receiverHandedBackWhenDeleted();
+    void unpluggedBoardIsClosedAndReopened();
 
     void sensorMessageDecoding_data();
     void sensorMessageDecoding();
@@ -303,6 +304,36 @@ void TestLtAt2560::portNameChanges()
     QVERIFY(!link->isConnected());
     QVERIFY(!link->connect());
     CLtAt2560::release();
+}
+
+void TestLtAt2560::unpluggedBoardIsClosedAndReopened()
+{
+    PtyAlias alias;
+    QVERIFY(alias.pointTo(*m_pty));
+    m_io->setInputPattern(1, 3);
+    m_io->setPortName(alias.path());
+    QSignalSpy lost(m_io.get(), &CRacewayIo::connectionLost);
+    QVERIFY(lost.isValid());
+    connectLink(*m_io);
+    m_board->write(":S3,100;\r\n");
+    QTRY_COMPARE(m_recorder->inputs.size(), 1);
+
+    m_board.reset();
+    m_pty->hangUp();
+    QTRY_COMPARE(lost.size(), 1);
+    CLtAt2560* link = CLtAt2560::instance();
+    QVERIFY(!link->isConnected());
+    CLtAt2560::release();
+
+    // Plugged in again under the same name: the next reconnect opens it.
+    m_pty = std::make_unique<PtyDevice>();
+    QVERIFY(alias.pointTo(*m_pty));
+    m_board = std::make_unique<At2560Emulator>(*m_pty);
+    connectLink(*m_io);
+    m_board->write(":S3,200;\r\n");
+    QTRY_COMPARE(m_recorder->inputs.size(), 2);
+    QCOMPARE(describe(*m_recorder), (QStringList{"1@100", "1@200"}));
+    QCOMPARE(lost.size(), 1);
 }
 
 void TestLtAt2560::receiverHandedBackWhenDeleted()

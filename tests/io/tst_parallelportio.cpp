@@ -2,13 +2,18 @@
 
 #include "EventRecorder.h"
 #include "FakeDeviceLibraries.h"
+#include "MessageCollector.h"
 #include "PollingIoChecks.h"
 
 #include "io/CParallelPortIo.h"
+#include "io/ThreadPriority.h"
 
 #include <QtTest>
 
+#include <chrono>
 #include <memory>
+#include <sched.h>
+#include <thread>
 
 namespace {
 
@@ -48,6 +53,10 @@ private slots:
     void deletingARunningInterfaceJoinsItsThread();
     void unusablePortIsReported_data();
     void unusablePortIsReported();
+    void storedAddresses_data();
+    void storedAddresses();
+    void pulsesAreCaught();
+    void pollingThreadTakesTheHighestPriority();
 
 private:
     FakeInpOut m_port;
@@ -155,6 +164,97 @@ void TestParallelPortIo::unusablePortIsReported()
     io.start();
     io.stop();
     QTRY_VERIFY(!io.isRunning());
+}
+
+void TestParallelPortIo::storedAddresses_data()
+{
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("readOffset");
+    QTest::addColumn<int>("writeOffset");
+    QTest::addColumn<int>("readAddress");
+    QTest::addColumn<int>("writeAddress");
+    QTest::newRow("default port") << 0x378 << 1 << 0 << 0x379 << 0x378;
+    QTest::newRow("top address") << 0xFFFF << 1 << 0 << 0x0000 << 0xFFFF;
+    QTest::newRow("huge offsets") << 0xFFFF << 0x7FFFFFFF << 0x7FFFFFFE << 0xFFFE << 0xFFFD;
+    QTest::newRow("negative offset") << 0x379 << -1 << 0 << 0x378 << 0x379;
+    QTest::newRow("base above 16 bits") << 0x7FFFFFFF << 1 << 0 << 0x379 << 0x378;
+    QTest::newRow("negative base") << -1 << 0x7FFFFFFF << 0 << 0x379 << 0x378;
+}
+
+void TestParallelPortIo::storedAddresses()
+{
+    QFETCH(int, base);
+    QFETCH(int, readOffset);
+    QFETCH(int, writeOffset);
+    QFETCH(int, readAddress);
+    QFETCH(int, writeAddress);
+    QByteArray configuration;
+    {
+        CParallelPortIo stored(base, readOffset, writeOffset);
+        stored.setInputPattern(5, 0x55);
+        configuration = stored.getConfiguration();
+    }
+    CParallelPortIo io(configuration);
+    QCOMPARE(io.inputPattern(5), 0x55u);
+    m_port.setRegister(static_cast<unsigned short>(readAddress), 0x2A);
+    QCOMPARE(io.learnInput(3), 0x2Au);
+    io.setOutputMapping(16, 0x80, false);
+    io.setOutput(16, true);
+    QVERIFY(!m_port.writesTo(writeAddress).isEmpty());
+}
+
+void TestParallelPortIo::pulsesAreCaught()
+{
+    // Sensor pulses of 2 ms, as a fast car gives them, from another thread against the real
+    // polling thread. The bound leaves room for a loaded machine; a loop that polls only every
+    // few milliseconds misses most of them.
+    EventRecorder recorder;
+    CParallelPortIo io;
+    teachTwoLaps(io);
+    io.setReceiver(&recorder);
+    io.start();
+    constexpr int pulses = 40;
+    std::thread sensor([this] {
+        for (int n = 0; n < pulses; ++n) {
+            m_port.setRegister(statusRegister, 0x7E);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            m_port.setRegister(statusRegister, 0x7F);
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        }
+    });
+    sensor.join();
+    io.stop();
+    QTRY_VERIFY(!io.isRunning());
+    QCoreApplication::processEvents();
+    int caught = 0;
+    for (int n = 0; n < recorder.inputs.size(); ++n)
+        caught += recorder.activeInputs(n) == QList<int>{1} ? 1 : 0;
+    QVERIFY2(caught <= pulses, qPrintable(QString::number(caught)));
+    QVERIFY2(caught >= pulses * 3 / 4, qPrintable(QString::number(caught)));
+}
+
+void TestParallelPortIo::pollingThreadTakesTheHighestPriority()
+{
+    // What a thread of this process is granted: real-time where permitted (as root, say), else
+    // normal scheduling. Both must work.
+    QString granted;
+    int policy = -1;
+    std::thread probe([&] {
+        granted = ThreadPriority::raiseCurrentThread();
+        policy = sched_getscheduler(0) & ~SCHED_RESET_ON_FORK;
+    });
+    probe.join();
+    QCOMPARE(policy == SCHED_FIFO, granted.startsWith(QLatin1String("real-time")));
+
+    MessageCollector collector(QtDebugMsg);
+    CParallelPortIo io;
+    const long reads = m_port.readCount();
+    io.start();
+    QTRY_VERIFY(m_port.readCount() > reads + 2);
+    io.stop();
+    QTRY_VERIFY(!io.isRunning());
+    QVERIFY2(collector.messages().contains(QStringLiteral("Polling thread runs with ") + granted),
+             qPrintable(collector.messages().join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestParallelPortIo)

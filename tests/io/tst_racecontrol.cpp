@@ -68,6 +68,7 @@ private slots:
     void runningNeedsAnOpenPort();
     void refusedBoxStaysOpen();
     void receiverHandedBackWhenDeleted();
+    void unpluggedBoxIsClosed();
 
     void configurationRoundTrip();
     void oldConfigurationLayout();
@@ -384,6 +385,27 @@ void TestRaceControl::receiverHandedBackWhenDeleted()
     m_box->write(RaceControlEmulator::eventFrame(0x0201, 96));
     QTRY_COMPARE(m_recorder->inputs.size(), 1);
     QCOMPARE(m_recorder->stamps.first(), 20);
+}
+
+void TestRaceControl::unpluggedBoxIsClosed()
+{
+    // Hung up under a name of its own: the port's lock file then never names a pseudo-terminal
+    // that another test gets next.
+    PtyAlias alias;
+    QVERIFY(alias.pointTo(*m_pty));
+    QSignalSpy lost(m_io.get(), &CRacewayIo::connectionLost);
+    QVERIFY(lost.isValid());
+    m_io->setPortName(alias.path(), 0);
+    m_io->reconnect();
+    QVERIFY(Link()->isConnected());
+    m_box->write(RaceControlEmulator::eventFrame(0x0201, 48));
+    QTRY_COMPARE(m_recorder->inputs.size(), 1);
+
+    m_box.reset();
+    m_pty->hangUp();
+    QTRY_COMPARE(lost.size(), 1);
+    QVERIFY(!Link()->isConnected());
+    QCOMPARE(m_recorder->inputs.size(), 1);
 }
 
 void TestRaceControl::configurationRoundTrip()

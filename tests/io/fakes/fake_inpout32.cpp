@@ -23,6 +23,10 @@ struct State
     int status = 0;
     std::chrono::steady_clock::time_point lastRead;
     long maxReadGapUs = 0;
+    // From a register change by the test to the next read, per change.
+    bool changePending = false;
+    std::chrono::steady_clock::time_point changedAt;
+    std::vector<long> readDelaysUs;
 };
 
 } // namespace
@@ -40,6 +44,11 @@ FAKE_API short Inp32(short portAddress)
             s->maxReadGapUs = gap;
     }
     s->lastRead = now;
+    if (s->changePending) {
+        s->changePending = false;
+        s->readDelaysUs.push_back(static_cast<long>(
+            std::chrono::duration_cast<std::chrono::microseconds>(now - s->changedAt).count()));
+    }
     auto script = s->scripts.find(address);
     if (script != s->scripts.end())
         script->second.next(s->registers[address]);
@@ -68,13 +77,37 @@ FAKE_API void FakeInpOut_reset()
     s->writes.clear();
     s->reads = 0;
     s->status = 0;
+    s->changePending = false;
+    s->readDelaysUs.clear();
 }
 
 FAKE_API void FakeInpOut_setRegister(unsigned short address, unsigned short value)
 {
     Locked<State> s;
     s->scripts.erase(address);
+    if (s->registers[address] != value) {
+        s->changePending = true;
+        s->changedAt = std::chrono::steady_clock::now();
+    }
     s->registers[address] = value;
+}
+
+FAKE_API int FakeInpOut_readDelayCount()
+{
+    Locked<State> s;
+    return static_cast<int>(s->readDelaysUs.size());
+}
+
+// The delays from each register change to the next read, in microseconds, oldest first; the
+// call copies at most size of them and forgets all. Answers how many it copied.
+FAKE_API int FakeInpOut_takeReadDelaysUs(long* delays, int size)
+{
+    Locked<State> s;
+    int n = 0;
+    for (; n < size && static_cast<std::size_t>(n) < s->readDelaysUs.size(); ++n)
+        delays[n] = s->readDelaysUs[static_cast<std::size_t>(n)];
+    s->readDelaysUs.clear();
+    return n;
 }
 
 // Appends a step to the address's script: the next reads answer value, reads times; once the
