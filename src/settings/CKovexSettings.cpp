@@ -1,7 +1,9 @@
 #include "settings/CKovexSettings.h"
 
+#include "database/CRacewayList.h"
 #include "model/CSettingsData.h"
 #include "platform/dialogs/CDialogs.h"
+#include "settings/CRacewayTab.h"
 #include "settings/CSettingsCarTab.h"
 #include "settings/CSettingsDisplayTab.h"
 #include "settings/CSettingsDriverTab.h"
@@ -9,9 +11,9 @@
 #include "settings/CSettingsQrCodeTab.h"
 #include "settings/CSettingsSoundTab.h"
 #include "settings/CSettingsStorageTab.h"
+#include "wizard/CRacewayWizard.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -19,20 +21,15 @@
 CKovexSettings::CKovexSettings(CSettingsData* settings, QWidget* parent)
     : QDialog(parent), m_okButton(new QPushButton(tr("&Ok"), this)),
       m_cancelButton(new QPushButton(tr("&Abbrechen"), this)), m_settings(settings),
-      m_tabs(new QTabWidget(this)), m_racewayPage(new QWidget(this)),
-      m_racewayLayout(new QVBoxLayout(m_racewayPage)),
-      m_racewayTab(new QLabel(tr("Die Rennstrecken werden hier verwaltet."), m_racewayPage)),
+      m_tabs(new QTabWidget(this)), m_raceways(new CRacewayList(this)),
+      m_wizard(new CRacewayWizard(this)), m_racewayTab(new CRacewayTab(m_raceways, m_wizard, this)),
       m_carTab(new CSettingsCarTab(this)), m_driverTab(new CSettingsDriverTab(this)),
       m_displayTab(new CSettingsDisplayTab(this)), m_soundTab(new CSettingsSoundTab(this)),
       m_storageTab(new CSettingsStorageTab(this)), m_networkTab(new CSettingsNetworkTab(this)),
       m_qrCodeTab(new CSettingsQrCodeTab(CSettingsQrCodeTab::systemCameras(), this))
 {
     setWindowTitle(tr("Einstellungen"));
-    m_racewayLayout->setContentsMargins(0, 0, 0, 0);
-    static_cast<QLabel*>(m_racewayTab)->setAlignment(Qt::AlignCenter);
-    m_racewayLayout->addWidget(m_racewayTab);
-
-    m_tabs->addTab(m_racewayPage, tr("Rennstrecken"));
+    m_tabs->addTab(m_racewayTab, tr("Rennstrecken"));
     m_tabs->addTab(m_carTab, tr("Fahrzeuge"));
     m_tabs->addTab(m_driverTab, tr("Fahrer"));
     m_tabs->addTab(m_displayTab, tr("Anzeige"));
@@ -54,19 +51,10 @@ CKovexSettings::CKovexSettings(CSettingsData* settings, QWidget* parent)
 
     connect(m_okButton, &QPushButton::clicked, this, &CKovexSettings::storeSettings);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_racewayTab, &CRacewayTab::raceTrackChanged, this, &CKovexSettings::raceTrackChanged);
 }
 
 CKovexSettings::~CKovexSettings() = default;
-
-void CKovexSettings::setRacewayTab(QWidget* tab)
-{
-    if (!tab || tab == m_racewayTab)
-        return;
-    delete m_racewayTab;
-    m_racewayTab = tab;
-    tab->setParent(m_racewayPage);
-    m_racewayLayout->addWidget(tab);
-}
 
 int CKovexSettings::execDialog()
 {

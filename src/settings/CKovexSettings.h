@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+class CRacewayList;
+class CRacewayTab;
+class CRacewayWizard;
 class CSettingsCarTab;
 class CSettingsData;
 class CSettingsDisplayTab;
@@ -12,7 +15,6 @@ class CSettingsSoundTab;
 class CSettingsStorageTab;
 class QPushButton;
 class QTabWidget;
-class QVBoxLayout;
 
 // The application settings dialog. It edits the shared settings record, which it saves on OK
 // only; the raceway, car and driver tabs change the database at once.
@@ -29,11 +31,7 @@ public:
     // OK (the settings are saved), 0 otherwise.
     int execDialog();
 
-    // Puts the raceway tab on its page, in place of the placeholder; the dialog takes it. Its
-    // raceTrackChanged() should be connected to the dialog's signal of that name.
-    void setRacewayTab(QWidget* tab);
-    QWidget* racewayTab() const { return m_racewayTab; }
-
+    CRacewayTab* racewayTab() const { return m_racewayTab; }
     QTabWidget* tabs() const { return m_tabs; }
     CSettingsCarTab* carTab() const { return m_carTab; }
     CSettingsDriverTab* driverTab() const { return m_driverTab; }
@@ -49,6 +47,7 @@ public slots:
     void storeSettings();
 
 signals:
+    // A raceway was edited, deleted or made the current one: the current raceway may differ.
     void raceTrackChanged();
 
 private:
@@ -58,9 +57,9 @@ private:
     QPushButton* m_cancelButton;
     CSettingsData* m_settings;
     QTabWidget* m_tabs;
-    QWidget* m_racewayPage;
-    QVBoxLayout* m_racewayLayout;
-    QWidget* m_racewayTab;
+    CRacewayList* m_raceways;
+    CRacewayWizard* m_wizard;
+    CRacewayTab* m_racewayTab;
     CSettingsCarTab* m_carTab;
     CSettingsDriverTab* m_driverTab;
     CSettingsDisplayTab* m_displayTab;

@@ -6,6 +6,7 @@
 #include "model/CSettingsData.h"
 #include "model/SettingsStore.h"
 #include "settings/CKovexSettings.h"
+#include "settings/CRacewayTab.h"
 #include "settings/CSettingsDisplayTab.h"
 #include "settings/CSettingsNetworkTab.h"
 #include "settings/CSettingsQrCodeTab.h"
@@ -20,8 +21,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimeEdit>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -98,7 +101,7 @@ private slots:
     void openingReloadsTheStore();
     void emptyFolderRefusesOk();
     void unwritableStoreIsReported();
-    void racewayTabTakesThePlaceholdersPlace();
+    void racewayTabReportsChangedRaceway();
 
     void displayNormalises_data();
     void displayNormalises();
@@ -252,18 +255,18 @@ void TestSettingsDialog::unwritableStoreIsReported()
     QVERIFY(QDir(file).removeRecursively());
 }
 
-void TestSettingsDialog::racewayTabTakesThePlaceholdersPlace()
+void TestSettingsDialog::racewayTabReportsChangedRaceway()
 {
+    CFakeDialogs dialogs;
     CSettingsData settings;
     CKovexSettings dialog(&settings);
-    QWidget* placeholder = dialog.racewayTab();
-    QVERIFY(placeholder);
-    QPointer<QWidget> old(placeholder);
-    auto* tab = new QLabel("Rennstrecken-Tab");
-    dialog.setRacewayTab(tab);
-    QVERIFY(old.isNull());
-    QCOMPARE(dialog.racewayTab(), tab);
-    QVERIFY(dialog.tabs()->widget(0)->isAncestorOf(tab));
+    QCOMPARE(dialog.tabs()->widget(0), dialog.racewayTab());
+    QSignalSpy changed(&dialog, &CKovexSettings::raceTrackChanged);
+    QVERIFY(changed.isValid());
+    dialog.racewayTab()->racewayView()->setCurrentIndex(
+        dialog.racewayTab()->racewayView()->model()->index(0, 0));
+    dialog.racewayTab()->vSetCurrent();
+    QCOMPARE(changed.count(), 1);
 }
 
 void TestSettingsDialog::displayNormalises_data()

@@ -86,6 +86,7 @@ private slots:
     void nothingSelectedDoesNothing();
     void importReports_data();
     void importReports();
+    void importRefusedByTheDatabaseSaysSo();
     void exportReportsAndReadsBack();
     void driverTabWorksByIdToo();
 
@@ -272,6 +273,29 @@ void TestSettingsListTabs::importReports()
     QCOMPARE(dialogs.count(kind), 1);
     QCOMPARE(dialogs.lastText(kind), text);
     QCOMPARE(tab.view()->model()->rowCount(), CCarList::count());
+}
+
+void TestSettingsListTabs::importRefusedByTheDatabaseSaysSo()
+{
+    const QString name = m_dir->filePath("in.csv");
+    QFile out(name);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("Fahrzeug Name;Fahrzeug Typ;Klassifizierung;Massstab 1/X;Chassis;Kommentar;"
+              "Tankgroesse;Reservelevel;Max. Verbrauch;Min. Verbrauch\n"
+              "A;B;1;32;C;D;80;10;2.5;1.0\nFehler;B;1;32;C;D;80;10;2.5;1.0\n");
+    out.close();
+    CFakeDialogs dialogs;
+    dialogs.fileNames = QStringList{name};
+    CSettingsCarTab tab;
+    QVERIFY(QSqlQuery().exec("CREATE TRIGGER refuse BEFORE INSERT ON cars WHEN NEW.name = "
+                             "'Fehler' BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    QTest::ignoreMessage(QtWarningMsg, "CCarList: the imported cars could not be stored");
+    tab.vImportCars();
+    QCOMPARE(dialogs.count("warning"), 1);
+    QCOMPARE(dialogs.lastText("warning"),
+             QStringLiteral("Die Fahrzeuge konnten nicht in der Datenbank gespeichert werden. Es "
+                            "wurde kein Fahrzeug importiert."));
+    QCOMPARE(CCarList::count(), 1);
 }
 
 void TestSettingsListTabs::exportReportsAndReadsBack()
