@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config git
     qtbase5-dev qtbase5-dev-tools qt5-qmake
-    libqt5sql5-sqlite
+    libqt5sql5-sqlite libsqlite3-dev
     libqt5serialport5-dev
     qtmultimedia5-dev libqt5multimediawidgets5 libqt5multimedia5-plugins
     libqt5texttospeech5-dev

@@ -377,22 +377,11 @@ QSqlQueryModel* CCarList::fullTableModel()
 
 QStandardItemModel* CCarList::carNameIdModel(bool withGuestCars, QObject* parent)
 {
-    auto* model = new QStandardItemModel(parent);
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    if (SqlRows::run(query,
-                     QStringLiteral("SELECT id, name FROM cars%1%2")
-                         .arg(withGuestCars ? QString() : QStringLiteral(" WHERE NOT(isGuest)"),
-                              QLatin1String(nameOrder)))) {
-        while (query.next()) {
-            auto* item = new QStandardItem(query.value(1).toString());
-            item->setData(query.value(0).toInt(), Qt::UserRole);
-            item->setEditable(false);
-            model->appendRow(item);
-        }
-    }
-    model->setHorizontalHeaderLabels({tr("Name")});
-    return model;
+    return SqlRows::nameIdModel(
+        QStringLiteral("SELECT id, name FROM cars%1%2")
+            .arg(withGuestCars ? QString() : QStringLiteral(" WHERE NOT(isGuest)"),
+                 QLatin1String(nameOrder)),
+        tr("Name"), parent);
 }
 
 int CCarList::rowOfCar(const CCar& car)

@@ -46,8 +46,9 @@ bool CCsvWriter::writeToFile(const QString& name)
 bool CCsvWriter::write()
 {
     QSaveFile file(m_fileName);
-    // Where the folder takes no new files but the file itself may be rewritten.
-    file.setDirectWriteFallback(true);
+    // Never written in place: a write that fails half-way (a full disk) would lose the old file.
+    // Where no new file can be made beside it, the write fails and the old file stays.
+    file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qWarning().noquote() << "CCsvWriter: cannot write" << m_fileName << ":"
                              << file.errorString();

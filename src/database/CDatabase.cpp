@@ -4,6 +4,7 @@
 #include "database/SqlRows.h"
 #include "model/IoConfiguration.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+CDatabase::FileCopier CDatabase::s_fileCopier;
 CDatabase* CDatabase::s_instance = nullptr;
 int CDatabase::s_references = 0;
 
@@ -51,6 +53,29 @@ const char* const carsVersion0Columns =
     "freeField3 VARCHAR(255), freeField4 VARCHAR(255), freeField5 VARCHAR(255), "
     "freeField6 VARCHAR(255), freeField7 VARCHAR(255), freeField8 VARCHAR(255), "
     "freeField9 VARCHAR(255)";
+
+// SQLite's result codes of a file that is no database or a damaged one.
+const char* const notADatabase = "26";
+const char* const corrupt = "11";
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("CDatabase", source);
+}
+
+bool sameContent(const QString& a, const QString& b)
+{
+    QFile first(a);
+    QFile second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) ||
+        !second.open(QIODevice::ReadOnly))
+        return false;
+    while (!first.atEnd()) {
+        if (first.read(1 << 16) != second.read(1 << 16))
+            return false;
+    }
+    return true;
+}
 
 const char* const racewaysFirstColumns =
     "id, name, scale, noOfTracks, portOpenState, chaosButtonState, chaosButtonAvailable, "
@@ -97,6 +122,7 @@ void CDatabase::closeConnection()
 bool CDatabase::openDatabase(const QString& fileName)
 {
     m_ready = false;
+    m_lastOpenError.clear();
     m_fileName = fileName;
     if (!QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
         QSqlDatabase::operator=(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE")));
@@ -112,11 +138,25 @@ bool CDatabase::openDatabase(const QString& fileName)
                              << lastError().text();
         // Nothing is created or migrated, and an existing file is left as it is.
         qDebug() << "migrateDatabaseToCurrent: database not open";
-        return false;
+        return fail(
+            text(QT_TRANSLATE_NOOP("CDatabase", "Die Datenbank %1 kann nicht geöffnet werden: %2"))
+                .arg(fileName, lastError().text()));
     }
 
-    if (existed && !isUnusedFile()) {
-        const int version = databaseVersion();
+    int version = 0;
+    bool unused = !existed;
+    if (existed) {
+        QSqlError error;
+        const bool probed = probeVersion(version, error);
+        // A file with no stored rows may lack the tables the probe reads (an empty file);
+        // anything worse than a missing table (a lock, a damaged file) ends the probe here.
+        if (!probed && error.nativeErrorCode() != QLatin1String("1"))
+            return refuseUnreadableFile(error);
+        unused = isUnusedFile();
+        if (!probed && !unused)
+            return refuseUnreadableFile(error);
+    }
+    if (!unused) {
         if (version == m_currentVersion) {
             m_ready = true;
             return true;
@@ -125,13 +165,20 @@ bool CDatabase::openDatabase(const QString& fileName)
         if (!makeBackupCopy()) {
             qWarning().noquote() << "openDatabase: no complete backup copy of" << fileName
                                  << "could be made; the file is left unchanged";
-            return false;
+            return fail(
+                text(QT_TRANSLATE_NOOP(
+                         "CDatabase",
+                         "Von der Datenbank %1 konnte keine vollständige Sicherungskopie "
+                         "angelegt werden; sie wurde nicht auf den aktuellen Stand gebracht."))
+                    .arg(fileName));
         }
         if (!open()) {
             qWarning().noquote() << "openDatabase: cannot open" << fileName << ":"
                                  << lastError().text();
             qDebug() << "migrateDatabaseToCurrent: database not open";
-            return false;
+            return fail(text(QT_TRANSLATE_NOOP("CDatabase",
+                                               "Die Datenbank %1 kann nicht geöffnet werden: %2"))
+                            .arg(fileName, lastError().text()));
         }
         if (version < -2 || version > m_currentVersion) {
             // A layout this release does not know (a newer release wrote it): used unchanged.
@@ -141,7 +188,11 @@ bool CDatabase::openDatabase(const QString& fileName)
         }
         if (!migrateDatabaseToCurrent(version)) {
             closeConnection();
-            return false;
+            return fail(text(QT_TRANSLATE_NOOP(
+                                 "CDatabase",
+                                 "Die Datenbank %1 konnte nicht auf den aktuellen Stand gebracht "
+                                 "werden und ist unverändert."))
+                            .arg(fileName));
         }
         m_ready = true;
         return true;
@@ -152,10 +203,56 @@ bool CDatabase::openDatabase(const QString& fileName)
     if (!inTransaction([this] { return createTables() && runSteps(-2) && insertDefaultData(); })) {
         qWarning().noquote() << "openDatabase: creating the tables of" << fileName << "failed";
         closeConnection();
-        return false;
+        return fail(
+            text(QT_TRANSLATE_NOOP("CDatabase",
+                                   "Die Tabellen der Datenbank %1 konnten nicht angelegt werden."))
+                .arg(fileName));
     }
     m_ready = true;
     return true;
+}
+
+bool CDatabase::fail(const QString& reason)
+{
+    m_ready = false;
+    m_lastOpenError = reason;
+    return false;
+}
+
+bool CDatabase::refuseUnreadableFile(const QSqlError& error)
+{
+    closeConnection();
+    const QString code = error.nativeErrorCode();
+    const bool broken = code == QLatin1String(notADatabase) || code == QLatin1String(corrupt);
+    qWarning().noquote() << "openDatabase: cannot read" << m_fileName << ":" << error.text()
+                         << "; nothing is migrated";
+    if (!broken) {
+        // Locked by another program, say: the file is fine and needs no copy.
+        return fail(
+            text(QT_TRANSLATE_NOOP(
+                     "CDatabase",
+                     "Die Datenbank %1 kann nicht gelesen werden, vielleicht hat ein anderes "
+                     "Programm sie gesperrt: %2"))
+                .arg(m_fileName, error.text()));
+    }
+    // A damaged file is kept once as it is, not copied again at every start.
+    if (!hasBackupOfSameContent() && !makeBackupCopy())
+        qWarning().noquote() << "openDatabase: no backup copy of the damaged" << m_fileName;
+    return fail(text(QT_TRANSLATE_NOOP("CDatabase", "Die Datei %1 ist keine lesbare Datenbank: %2"))
+                    .arg(m_fileName, error.text()));
+}
+
+bool CDatabase::hasBackupOfSameContent() const
+{
+    const QFileInfo original(m_fileName);
+    const QDir dir = original.absoluteDir();
+    const QStringList backups =
+        dir.entryList({QStringLiteral("*kurvomat_backup_.db")}, QDir::Files);
+    for (const QString& backup : backups) {
+        if (sameContent(original.absoluteFilePath(), dir.filePath(backup)))
+            return true;
+    }
+    return false;
 }
 
 bool CDatabase::isUnusedFile()
@@ -211,18 +308,46 @@ int CDatabase::databaseVersion()
 {
     if (!isOpen())
         return 0;
-    {
-        QSqlQuery query(*this);
-        if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next()) {
-            const int version = query.value(0).toInt();
-            if (version != 0)
-                return version;
-        }
+    int version = 0;
+    QSqlError error;
+    return probeVersion(version, error) ? version : 0;
+}
+
+bool CDatabase::probeVersion(int& version, QSqlError& error)
+{
+    QSqlQuery query(*this);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        error = query.lastError();
+        return false;
     }
-    if (tableExists(QStringLiteral("fastestLapTimes")))
-        return 0;
-    QSqlQuery tank(*this);
-    return tank.exec(QStringLiteral("SELECT tanksize FROM cars")) ? -1 : -2;
+    version = query.value(0).toInt();
+    query.finish();
+    if (version != 0)
+        return true;
+    if (!SqlRows::bindAndExec(
+            query,
+            QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
+            {QStringLiteral("fastestLapTimes")}) ||
+        !query.next()) {
+        error = query.lastError();
+        return false;
+    }
+    const bool hasFastestLaps = query.value(0).toInt() == 1;
+    query.finish();
+    if (hasFastestLaps)
+        return true;
+    if (query.exec(QStringLiteral("SELECT tanksize FROM cars"))) {
+        version = -1;
+        return true;
+    }
+    // Only a missing column tells the oldest layout; any other failure is no layout at all.
+    if (query.lastError().databaseText().contains(QLatin1String("no such column"))) {
+        version = -2;
+        return true;
+    }
+    error = query.lastError();
+    return false;
 }
 
 bool CDatabase::tableExists(const QString& name)
@@ -487,6 +612,11 @@ QString CDatabase::backupFileName()
            QStringLiteral("kurvomat_backup_.db");
 }
 
+void CDatabase::setFileCopierForTest(FileCopier copier)
+{
+    s_fileCopier = std::move(copier);
+}
+
 bool CDatabase::makeBackupCopy()
 {
     const QFileInfo original(m_fileName);
@@ -495,7 +625,9 @@ bool CDatabase::makeBackupCopy()
     QFile::remove(partial);
     // Copy under a provisional name first, so an older copy of the same name survives a
     // failed copy.
-    if (!QFile::copy(m_fileName, partial)) {
+    const bool copied =
+        s_fileCopier ? s_fileCopier(m_fileName, partial) : QFile::copy(m_fileName, partial);
+    if (!copied) {
         qWarning().noquote() << "openDatabase: copying" << m_fileName << "to" << partial
                              << "failed";
         QFile::remove(partial);

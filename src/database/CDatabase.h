@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QVariantList>
 
@@ -23,6 +24,10 @@ public:
     bool openDatabase(const QString& fileName);
     // Whether the last openDatabase succeeded.
     bool isReady() const { return m_ready; }
+    // Why the database is not usable, for the user (translated in the context "CDatabase");
+    // empty while it is ready. Calling openDatabase(fileName()) again tries anew, e.g. once
+    // another program has let go of the file.
+    QString lastOpenError() const { return m_lastOpenError; }
 
     int currentVersion() const { return m_currentVersion; }
     QString fileName() const { return m_fileName; }
@@ -47,11 +52,22 @@ public:
     // Name of the backup copy made now: "yyyyMMdd_hhmmss" + "kurvomat_backup_.db".
     static QString backupFileName();
 
+    // Copies the file for the backup copy; tests put in a copy that ends short but reports
+    // success. An empty function restores QFile::copy.
+    using FileCopier = std::function<bool(const QString& from, const QString& to)>;
+    static void setFileCopierForTest(FileCopier copier);
+
 private:
     CDatabase();
     ~CDatabase();
 
     bool exec(const QString& sql, const QVariantList& values = QVariantList());
+    // The layout as databaseVersion() tells it; false with the error when the file cannot be
+    // read (locked by another program, not a database), so that nothing is taken for a layout.
+    bool probeVersion(int& version, QSqlError& error);
+    bool refuseUnreadableFile(const QSqlError& error);
+    bool fail(const QString& reason);
+    bool hasBackupOfSameContent() const;
     bool runSteps(int baseVersion);
     bool inTransaction(const std::function<bool()>& work);
     bool rebuildTable(const QString& table, const QString& columns, const QString& copiedTo,
@@ -63,7 +79,9 @@ private:
     QString m_fileName;
     int m_currentVersion;
     bool m_ready = false;
+    QString m_lastOpenError;
 
+    static FileCopier s_fileCopier;
     static CDatabase* s_instance;
     static int s_references;
 };

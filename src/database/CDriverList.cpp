@@ -149,20 +149,9 @@ QSqlQueryModel* CDriverList::driverNameModel()
 
 QStandardItemModel* CDriverList::driverNameIdModel(QObject* parent)
 {
-    auto* model = new QStandardItemModel(parent);
-    QSqlQuery query;
-    query.setForwardOnly(true);
-    if (SqlRows::run(
-            query, QStringLiteral("SELECT id, name FROM driver%1").arg(QLatin1String(nameOrder)))) {
-        while (query.next()) {
-            auto* item = new QStandardItem(query.value(1).toString());
-            item->setData(query.value(0).toInt(), Qt::UserRole);
-            item->setEditable(false);
-            model->appendRow(item);
-        }
-    }
-    model->setHorizontalHeaderLabels({tr("Name")});
-    return model;
+    return SqlRows::nameIdModel(
+        QStringLiteral("SELECT id, name FROM driver%1").arg(QLatin1String(nameOrder)), tr("Name"),
+        parent);
 }
 
 int CDriverList::rowOfDriver(const CDriver& driver)

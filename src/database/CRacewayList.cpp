@@ -142,8 +142,8 @@ CRaceway CRacewayList::loadRaceway(int id)
                                     "chaosButtonAvailable, chaosPhaseOutputAvailable, "
                                     "raceEndOutputAvailable, pwrOffFeatureAvailable, "
                                     "externalLightsAvailable, fuelSensorSetup, numberOfSectors, "
-                                    "ioSettings, minTime, startAndEndSensorSeparate FROM raceways "
-                                    "WHERE id = ?"),
+                                    "ioSettings, minTime, startAndEndSensorSeparate, noOfTracks "
+                                    "FROM raceways WHERE id = ?"),
                      {id}) &&
         row.next();
     // Without a row every field reads as an empty value.
@@ -167,6 +167,9 @@ CRaceway CRacewayList::loadRaceway(int id)
     if (!found)
         return raceway;
 
+    // Rows of lanes the raceway no longer has stay stored, for the fastest laps and races
+    // driven on them and for the day the lanes come back; they are not part of the raceway.
+    const QVariant lanes = value(15);
     QSqlQuery tracks;
     tracks.setForwardOnly(true);
     if (!SqlRows::run(
@@ -174,8 +177,9 @@ CRaceway CRacewayList::loadRaceway(int id)
             QStringLiteral("SELECT id, length, portClosedState, fuelSensorClosedState, "
                            "fuelFinishedSensorClosedState, sector2BeginSensorClosedState, "
                            "sector3BeginSensorClosedState, endSensorClosedState FROM "
-                           "tracks WHERE racewayId = ? ORDER BY noOfTrack ASC, id ASC"),
-            {id}))
+                           "tracks WHERE racewayId = ? AND (? IS NULL OR noOfTrack <= ?) ORDER BY "
+                           "noOfTrack ASC, id ASC"),
+            {id, lanes, lanes}))
         return raceway;
     while (tracks.next()) {
         CRacewayTrack track;
@@ -243,14 +247,14 @@ bool CRacewayList::updateRaceway(QModelIndex index, const CRaceway& raceway)
     if (id == 0)
         return false;
     return SqlRows::inTransaction([id, &raceway] {
-        const int stored = SqlRows::countRows(
-            QStringLiteral("SELECT noOfTrack FROM tracks WHERE racewayId = ?"), {id});
+        // Fewer lanes keep the rows of the others: their ids stay with the fastest laps and
+        // races driven on them, and a lane that comes back takes its old row again.
+        const int stored =
+            SqlRows::firstValue(
+                QStringLiteral("SELECT IFNULL(MAX(noOfTrack), 0) FROM tracks WHERE racewayId = ?"),
+                {id})
+                .toInt();
         const int n = raceway.numberOfTracks();
-        if (n < stored &&
-            !SqlRows::run(
-                QStringLiteral("DELETE FROM tracks WHERE racewayId = ? AND noOfTrack > ?"),
-                {id, n}))
-            return false;
         for (int k = stored; k < n; ++k) {
             if (!insertTrack(id, k + 1, raceway.track(k)))
                 return false;
@@ -297,4 +301,11 @@ bool CRacewayList::removeRaceway(QModelIndex index)
     ensureDefaultRaceway();
     ensureCurrentRaceway();
     return removed;
+}
+
+int CRacewayList::racewayIdOfTrack(int trackId)
+{
+    return SqlRows::firstValue(QStringLiteral("SELECT racewayId FROM tracks WHERE id = ?"),
+                               {trackId})
+        .toInt();
 }

@@ -34,6 +34,8 @@ public:
     int addRaceway(const CRaceway& raceway);
     bool updateRaceway(QModelIndex index, const CRaceway& raceway);
     bool removeRaceway(QModelIndex index);
+    // The id of the raceway a track row belongs to; 0 when no track has that id.
+    static int racewayIdOfTrack(int trackId);
 
 private:
     static int idOfRow(int row);

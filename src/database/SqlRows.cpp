@@ -2,9 +2,30 @@
 
 #include <QDebug>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QStandardItemModel>
+
+#include <sqlite3.h>
+
+namespace {
+
+// Whether the connection is outside every transaction, whoever opened it (Qt's transaction(),
+// a BEGIN of a caller, or this helper).
+bool inAutocommit(const QSqlDatabase& db, int helperDepth)
+{
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        sqlite3* connection = *static_cast<sqlite3* const*>(handle.data());
+        if (connection)
+            return sqlite3_get_autocommit(connection) != 0;
+    }
+    return helperDepth == 0;
+}
+
+} // namespace
 
 namespace SqlRows {
 
@@ -53,15 +74,25 @@ bool inTransaction(const std::function<bool()>& work)
         qDebug() << "SQL transaction not run, the database is not open";
         return false;
     }
-    // A savepoint is atomic both on its own and inside a transaction the caller already holds,
-    // so a failure to begin (a locked database, say) is never mistaken for "already inside one".
     static int depth = 0;
+    // The outermost transaction must end, committed or rolled back: a commit refused by a lock
+    // of another program would otherwise leave it open, and every later write would nest in it
+    // and be lost when the program closes.
+    const bool outermost = inAutocommit(db, depth);
     const QString name = QStringLiteral("kurvomat_work_%1").arg(depth);
-    if (!run(QStringLiteral("SAVEPOINT ") + name))
+    if (!run(outermost ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT ") + name))
         return false;
     ++depth;
     const bool ok = work();
     --depth;
+    if (outermost) {
+        if (ok && run(QStringLiteral("COMMIT")))
+            return true;
+        if (!run(QStringLiteral("ROLLBACK")))
+            qDebug().noquote() << "SQL rollback failed:" << db.lastError().text();
+        return false;
+    }
+    // Inside a transaction the caller holds, only work's own changes are taken back.
     if (ok && run(QStringLiteral("RELEASE ") + name))
         return true;
     if (!run(QStringLiteral("ROLLBACK TO ") + name) || !run(QStringLiteral("RELEASE ") + name))
@@ -76,6 +107,23 @@ bool setQuery(QSqlQueryModel* model, const QString& sql, const QVariantList& val
     model->setQuery(query);
     fetchAll(model);
     return ok;
+}
+
+QStandardItemModel* nameIdModel(const QString& sql, const QString& header, QObject* parent)
+{
+    auto* model = new QStandardItemModel(parent);
+    QSqlQuery query;
+    query.setForwardOnly(true);
+    if (run(query, sql)) {
+        while (query.next()) {
+            auto* item = new QStandardItem(query.value(1).toString());
+            item->setData(query.value(0).toInt(), Qt::UserRole);
+            item->setEditable(false);
+            model->appendRow(item);
+        }
+    }
+    model->setHorizontalHeaderLabels({header});
+    return model;
 }
 
 QVariant firstValue(const QString& sql, const QVariantList& values)

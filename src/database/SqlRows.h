@@ -9,6 +9,8 @@
 class QSqlDatabase;
 class QSqlQuery;
 class QSqlQueryModel;
+class QStandardItemModel;
+class QObject;
 class QString;
 
 // Small helpers over the default connection shared by the list objects.
@@ -35,6 +37,10 @@ bool inTransaction(const std::function<bool()>& work);
 // Sets the model's query (values bound) and fetches every row.
 bool setQuery(QSqlQueryModel* model, const QString& sql,
               const QVariantList& values = QVariantList());
+
+// A model of names for a choice: the statement's second column as the text, its first (an id) as
+// Qt::UserRole, in the statement's order, under the one column header. Owned by parent.
+QStandardItemModel* nameIdModel(const QString& sql, const QString& header, QObject* parent);
 
 // The first column of the first row, or an invalid value.
 QVariant firstValue(const QString& sql, const QVariantList& values = QVariantList());

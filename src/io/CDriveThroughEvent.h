@@ -9,6 +9,10 @@ class CDriveThroughEvent : public QEvent
 {
 public:
     static constexpr QEvent::Type eventType = static_cast<QEvent::Type>(QEvent::User + 25);
+    // Who posted the event. Each source reports the states of its own inputs only; the receiver
+    // keeps the last inputs of every source apart.
+    static constexpr int interfaceSource = 0;
+    static constexpr int simulatorSource = 1;
 
     CDriveThroughEvent();
     ~CDriveThroughEvent() override;
@@ -17,4 +21,5 @@ public:
     QBitArray inputs;
     // Milliseconds; interfaces on the PC's own clock use CStopWatch::sharedClockMs().
     int timeStamp = 0;
+    int source = interfaceSource;
 };

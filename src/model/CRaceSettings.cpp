@@ -1,9 +1,12 @@
 #include "model/CRaceSettings.h"
 
+#include "model/IniVariantCheck.h"
 #include "model/SettingsStore.h"
 #include "model/TextLineTime.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QStringList>
 #include <QTextStream>
 
@@ -218,12 +221,45 @@ bool CRaceSettings::saveToFile(const QString& path) const
     return true;
 }
 
-void CRaceSettings::loadFromFile(const QString& path)
+bool CRaceSettings::loadFromFile(const QString& path, QString* error)
 {
+    // Race-settings files are a few kilobytes; Qt reads a file whole before it is checked.
+    constexpr qint64 maxFileSize = 1024 * 1024;
+    auto refuse = [path, error](const QString& reason) {
+        qDebug().noquote() << "Race settings file" << path << "refused:" << reason;
+        if (error)
+            *error = reason;
+        return false;
+    };
+    QFile file(path);
+    if (file.exists()) {
+        if (file.size() > maxFileSize)
+            return refuse(QCoreApplication::translate(
+                              "CRaceSettings", "Die Datei %1 ist zu groß für Renneinstellungen.")
+                              .arg(path));
+        if (!file.open(QIODevice::ReadOnly))
+            return refuse(QCoreApplication::translate("CRaceSettings",
+                                                      "Die Datei %1 kann nicht gelesen werden: %2")
+                              .arg(path, file.errorString()));
+        const QVector<IniVariantCheck::UnsafeValue> unsafe =
+            IniVariantCheck::unsafeValues(file.read(maxFileSize));
+        file.close();
+        if (!unsafe.isEmpty()) {
+            QStringList keys;
+            for (const IniVariantCheck::UnsafeValue& value : unsafe)
+                keys << value.key;
+            return refuse(QCoreApplication::translate(
+                              "CRaceSettings",
+                              "Die Datei %1 enthält Werte, die in keiner Renneinstellungsdatei "
+                              "stehen (%2), und wird nicht geladen.")
+                              .arg(path, keys.join(QStringLiteral(", "))));
+        }
+    }
     QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         qDebug() << "Race settings file" << path << "could not be read; using the defaults";
     load(settings);
+    return true;
 }
 
 QString CRaceSettings::toString() const

@@ -110,7 +110,10 @@ public:
     // A race-settings file (INI format).
     // False when the file could not be written.
     bool saveToFile(const QString& path) const;
-    void loadFromFile(const QString& path);
+    // False, with the reason for the user in error, when the file holds values that no
+    // race-settings file holds (files travel between clubs) or cannot be read; the record is
+    // then left as it was. A file without race settings gives the load defaults.
+    bool loadFromFile(const QString& path, QString* error = nullptr);
 
     // The one-line text form of 39 words, without drivers, cars and raceway.
     QString toString() const;

@@ -16,6 +16,14 @@ const QString defaultRaceEndSound = QStringLiteral("./Sounds/raceEnd.wav");
 const QString defaultTrackColor = QStringLiteral("#FFC80A");
 const QString defaultBestLapAndStatusColor = QStringLiteral("#FF3214");
 
+// A stored number within [min, max]; anything else (no number, out of range) gives fallback.
+int boundedInt(const QVariant& stored, int min, int max, int fallback)
+{
+    bool ok = false;
+    const int value = stored.toInt(&ok);
+    return ok && value >= min && value <= max ? value : fallback;
+}
+
 QString colorTrackKey(int lane)
 {
     return QStringLiteral("/ColorTrack%1").arg(lane + 1);
@@ -80,28 +88,29 @@ void CSettingsData::load()
     m_displayShowSectorTimes = s.value("/DisplayShowSectorTimes", false).toBool();
     m_displayShowIntermediateTimes = s.value("/DisplayShowIntermediateTimes", false).toBool();
     m_displaySpeed = s.value("/DisplaySpeed", false).toBool();
-    m_speedDisplayType = s.value("/SpeedDisplayType", 0).toInt();
+    m_speedDisplayType = boundedInt(s.value("/SpeedDisplayType"), 0, 2, 0);
     m_displayFuel = s.value("/DisplayFuel", false).toBool();
     for (int lane = 0; lane < numberOfTrackColors; ++lane)
         m_colorTrack[lane] = s.value(colorTrackKey(lane), defaultTrackColor).toString();
-    m_displaySize = s.value("/DisplaySize", 2).toInt();
+    m_displaySize = boundedInt(s.value("/DisplaySize"), 1, 4, 2);
     m_colorBestLapAndStatus =
         s.value("/ColorBestLapAndStatus", defaultBestLapAndStatusColor).toString();
-    m_displayType = s.value("/DisplayType", 0).toInt();
+    m_displayType = boundedInt(s.value("/DisplayType"), 0, 1, 0);
     m_displayShowPosition = s.value("/DisplayShowPosition", false).toBool();
     s.endGroup();
 
     s.beginGroup("storage");
-    m_storageApproach = s.value("/StorageApproach", 0).toInt();
+    m_storageApproach = boundedInt(s.value("/StorageApproach"), 0, 1, 0);
     m_storageDefaultPath = s.value("/StorageDefaultPath", QString()).toString();
-    m_storageCsvTimeFormat = s.value("/StorageCsvTimeFormat", 0).toInt();
+    m_storageCsvTimeFormat = boundedInt(s.value("/StorageCsvTimeFormat"), 0, 2, 0);
     s.endGroup();
 
     s.beginGroup("network");
-    // A port stored above 65535 keeps its low 16 bits.
-    m_port = quint16(s.value("/Port", uint(defaultPort)).toUInt());
+    // A port outside 1 to 65535 is no port to listen on, not a port of its low 16 bits.
+    m_port = quint16(boundedInt(s.value("/Port"), 1, 65535, defaultPort));
     m_sendShutdownToClients = s.value("/SendShutdownToClients", false).toBool();
-    m_shutdownWaitTime = s.value("/ShutdownWaitTime", defaultShutdownWaitTime).toInt();
+    m_shutdownWaitTime =
+        boundedInt(s.value("/ShutdownWaitTime"), 0, maxShutdownWaitTime, defaultShutdownWaitTime);
     m_clientsMuted = s.value("/ClientsMuted", true).toBool();
     s.endGroup();
 

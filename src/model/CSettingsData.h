@@ -10,6 +10,8 @@ class CSettingsData
 public:
     static constexpr quint16 defaultPort = 47624;
     static constexpr int defaultShutdownWaitTime = 15;
+    // Seconds; the settings dialog offers up to ten minutes.
+    static constexpr int maxShutdownWaitTime = 600;
     static constexpr int numberOfTrackColors = 8;
 
     CSettingsData();

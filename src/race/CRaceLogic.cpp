@@ -4,6 +4,7 @@
 #include "database/CFastestLapList.h"
 #include "database/CRaceList.h"
 #include "database/CRacewayList.h"
+#include "io/CDriveThroughEvent.h"
 #include "io/CRacewayIo.h"
 #include "io/CRacewayIoFactory.h"
 #include "model/CRace.h"
@@ -243,6 +244,8 @@ void CRaceLogic::adaptToRacewaySettings(const CRaceway& raceway)
         if (!reusable) {
             waitForIoStopped();
             m_io.reset();
+            // A new interface reports its own inputs; what the old one held is gone with it.
+            m_sourceInputs.erase(CDriveThroughEvent::interfaceSource);
         }
     }
     if (!m_io) {

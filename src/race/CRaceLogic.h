@@ -16,6 +16,7 @@
 #include <QTime>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -196,6 +197,7 @@ private:
     void restoreLanesForPhase();
 
     void handleSensorEvent(const QBitArray& inputs, int timestamp);
+    QBitArray combinedInputs(int source, const QBitArray& inputs);
     void handleDriveThrough(const QBitArray& inputs, int timestamp);
     // The race-clock stamp of a lap completed at this sensor time.
     int lapStampAt(int timestamp);
@@ -288,4 +290,7 @@ private:
     int m_latestLapStamp = 0;
     // The chaos button's state in the previous sensor event: only a new press counts.
     bool m_chaosButtonWasSet = false;
+    // The last inputs of every event source (interface, simulator), so that one source's event
+    // neither releases nor re-presses what another source holds.
+    std::map<int, QBitArray> m_sourceInputs;
 };

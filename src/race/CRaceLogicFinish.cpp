@@ -90,12 +90,19 @@ void CRaceLogic::updateDistanceDriven()
 
 void CRaceLogic::updateFastestLaps()
 {
-    const int racewayId = m_racewayList->currentRaceway().id();
     for (size_t lane = 0; lane < m_memberLogics.size(); ++lane) {
         const CRaceMember* member = m_memberLogics[lane]->raceMember();
         if (!member || member->numberOfLaps() == 0 || !member->isValid())
             continue;
         const int trackId = member->trackId();
+        // The raceway the lane belongs to, not the one current now: another may have been made
+        // current while the race ran.
+        const int racewayId = CRacewayList::racewayIdOfTrack(trackId);
+        if (racewayId == 0) {
+            qDebug() << "CRaceLogic: the track of lane" << lane + 1
+                     << "is not stored; its fastest lap is not kept";
+            continue;
+        }
         const int carId = member->car().id();
         const int driverId = member->driver().id();
         CFastestLap stored = m_fastestLapList->bestLap(racewayId, trackId, carId, driverId);

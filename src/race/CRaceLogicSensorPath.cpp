@@ -43,8 +43,10 @@ void CRaceLogic::customEvent(QEvent* event)
 {
     if (event->type() == CDriveThroughEvent::eventType) {
         const auto* driveThrough = static_cast<CDriveThroughEvent*>(event);
+        const int source = driveThrough->source;
         if (driveThrough->inputs.size() == CRacewayIo::inputCount) {
-            handleSensorEvent(driveThrough->inputs, driveThrough->timeStamp);
+            handleSensorEvent(combinedInputs(source, driveThrough->inputs),
+                              driveThrough->timeStamp);
         } else {
             // Missing inputs read as inactive, surplus ones are dropped.
             qDebug() << "CRaceLogic: sensor event with" << driveThrough->inputs.size()
@@ -53,7 +55,7 @@ void CRaceLogic::customEvent(QEvent* event)
             const int count = std::min(driveThrough->inputs.size(), inputs.size());
             for (int i = 0; i < count; ++i)
                 inputs.setBit(i, driveThrough->inputs.testBit(i));
-            handleSensorEvent(inputs, driveThrough->timeStamp);
+            handleSensorEvent(combinedInputs(source, inputs), driveThrough->timeStamp);
         }
         return;
     }
@@ -66,6 +68,30 @@ void CRaceLogic::customEvent(QEvent* event)
         return;
     }
     QObject::customEvent(event);
+}
+
+// The inputs the lanes evaluate for one event of a source. Interfaces that report states and
+// the simulator both send the whole state of their own inputs, so the lanes see the union of
+// every source's last state and a source clears only its own bits. An interface that reports
+// crossings sends momentary bits that must not linger; beside it a state source counts only with
+// the inputs that have just become active.
+QBitArray CRaceLogic::combinedInputs(int source, const QBitArray& inputs)
+{
+    QBitArray& last = m_sourceInputs.try_emplace(source, CRacewayIo::inputCount).first->second;
+    if (m_io && m_io->reportsCrossings()) {
+        if (source == CDriveThroughEvent::interfaceSource)
+            return inputs;
+        const QBitArray rising = inputs & ~last;
+        last = inputs;
+        return rising;
+    }
+    last = inputs;
+    if (m_sourceInputs.size() == 1)
+        return inputs;
+    QBitArray combined(CRacewayIo::inputCount);
+    for (const auto& entry : m_sourceInputs)
+        combined |= entry.second;
+    return combined;
 }
 
 void CRaceLogic::handleSensorEvent(const QBitArray& inputs, int timestamp)

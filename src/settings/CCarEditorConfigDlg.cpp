@@ -1,5 +1,7 @@
 #include "settings/CCarEditorConfigDlg.h"
 
+#include "settings/EditorDialogLayout.h"
+
 #include "model/CCarEditorConfig.h"
 
 #include <QCheckBox>
@@ -27,18 +29,7 @@ CCarEditorConfigDlg::CCarEditorConfigDlg(QWidget* parent)
                 &CCarEditorConfigDlg::updateFreeFields);
     }
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_okButton);
-    buttons->addWidget(m_cancelButton);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(20);
-    layout->addLayout(buttons);
-
-    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::close);
+    layOutEditorDialog(this, grid, m_okButton, m_cancelButton);
 }
 
 int CCarEditorConfigDlg::editConfig(CCarEditorConfig* config)

@@ -1,5 +1,7 @@
 #include "settings/CCarEditorDlg.h"
 
+#include "settings/EditorDialogLayout.h"
+
 #include "model/CCar.h"
 #include "settings/CCarEditorConfigDlg.h"
 
@@ -86,8 +88,6 @@ CCarEditorDlg::CCarEditorDlg(QWidget* parent)
     createInputs();
     createLayout();
 
-    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::close);
     connect(m_changeDistanceButton, &QPushButton::toggled, m_distanceEdit, &QWidget::setEnabled);
     connect(m_configureButton, &QPushButton::clicked, this, &CCarEditorDlg::showConfigDialog);
     for (QLineEdit* edit : {m_originalManufacturerEdit, m_originalTypeEdit, m_startNumberEdit})
@@ -206,17 +206,7 @@ void CCarEditorDlg::createLayout()
         addRow(14 + i, m_freeFieldLabels[i], m_freeFieldEdits[i]);
     grid->addWidget(m_guestBox, 24, 1, 1, 2);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_configureButton);
-    buttons->addStretch(1);
-    buttons->addWidget(m_okButton);
-    buttons->addWidget(m_cancelButton);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(20);
-    layout->addLayout(buttons);
-    layout->addStretch(1);
+    layOutEditorDialog(this, grid, m_okButton, m_cancelButton, m_configureButton);
 }
 
 void CCarEditorDlg::showText(QLineEdit* edit, const QString& text, int maxLength)

@@ -1,5 +1,7 @@
 #include "settings/CDriverEditorDlg.h"
 
+#include "settings/EditorDialogLayout.h"
+
 #include "model/CDriver.h"
 
 #include <QGridLayout>
@@ -27,18 +29,7 @@ CDriverEditorDlg::CDriverEditorDlg(QWidget* parent)
     grid->addWidget(new QLabel(tr("Fahrer Name: "), this), 0, 0);
     grid->addWidget(m_nameEdit, 0, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_okButton);
-    buttons->addWidget(m_cancelButton);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(20);
-    layout->addLayout(buttons);
-
-    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::close);
+    layOutEditorDialog(this, grid, m_okButton, m_cancelButton);
 }
 
 int CDriverEditorDlg::newDriver(CDriver* driver)

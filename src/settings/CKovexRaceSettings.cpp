@@ -144,6 +144,11 @@ void CKovexRaceSettings::importSettings()
     if (fileName.isEmpty())
         return;
     CRaceSettings imported;
-    imported.loadFromFile(fileName);
+    QString error;
+    // A file from elsewhere that cannot be read as race settings changes nothing shown.
+    if (!imported.loadFromFile(fileName, &error)) {
+        CDialogs::instance().warning(this, tr("Renneinstellungen importieren ..."), error);
+        return;
+    }
     copyRaceSettingsToUi(imported);
 }

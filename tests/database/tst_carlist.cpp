@@ -58,6 +58,7 @@ private slots:
     void importRefusesUnknownHeaders_data();
     void importRefusesUnknownHeaders();
     void importSkipsBadLines();
+    void failedImportAddsNoCar();
 
 private:
     std::unique_ptr<FreshDatabaseDir> m_dir;
@@ -403,6 +404,22 @@ void TestCarList::importSkipsBadLines()
     QCOMPARE(cars.car(0).carClass(), 0);
     QCOMPARE(CCarList::rowOfCarName("Halb"), -1);
     QCOMPARE(CCarList::rowOfCarName("Ende"), -1);
+}
+
+void TestCarList::failedImportAddsNoCar()
+{
+    CCarList cars;
+    writeFile(m_dir->filePath("in.csv"), shortHeader + "\n"
+                                                       "A;B;1;32;C;D;80;10;2.5;1.0\n"
+                                                       "Fehler;B;1;32;C;D;80;10;2.5;1.0\n"
+                                                       "Z;B;1;32;C;D;80;10;2.5;1.0\n");
+    QVERIFY(QSqlQuery().exec("CREATE TRIGGER refuse BEFORE INSERT ON cars WHEN NEW.name = "
+                             "'Fehler' BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    QTest::ignoreMessage(QtWarningMsg, "CCarList: the imported cars could not be stored");
+    QCOMPARE(cars.importCsv(m_dir->filePath("in.csv")), -1);
+    // All or nothing: the car before the failed one is taken back too.
+    QCOMPARE(CCarList::count(), 1);
+    QCOMPARE(CCarList::rowOfCarName("A"), -1);
 }
 
 QTEST_GUILESS_MAIN(TestCarList)

@@ -8,6 +8,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray contents(const QString& fileName)
@@ -17,6 +25,58 @@ QByteArray contents(const QString& fileName)
         return "<missing>";
     return file.readAll();
 }
+
+// Makes a folder take no new files while its files stay writable: immutable where the file system
+// allows it (also for root), else without write permission.
+bool setTakesNewFiles(const QString& folder, bool take)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        int flags = 0;
+        bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (set) {
+            flags = take ? (flags & ~FS_IMMUTABLE_FL) : (flags | FS_IMMUTABLE_FL);
+            set = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        if (set)
+            return true;
+    }
+    ::chmod(path.constData(), take ? 0755 : 0555);
+    if (take)
+        return true;
+    QFile probe(folder + QStringLiteral("/probe"));
+    const bool refused = !probe.open(QIODevice::WriteOnly);
+    probe.remove();
+    return refused;
+}
+
+// A file-size limit stands in for a full disk: writes beyond it fail instead of the process
+// being ended.
+class FullDisk
+{
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        m_oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        ::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    sighandler_t m_oldHandler;
+    bool m_set = false;
+};
 
 } // namespace
 
@@ -30,6 +90,8 @@ private slots:
     void latin1IsOneBytePerCharacter();
     void unwritableFileIsReported();
     void failedWriteKeepsTheOldFile();
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
 
 private:
     QTemporaryDir m_dir;
@@ -99,6 +161,44 @@ void TestCsvWriter::failedWriteKeepsTheOldFile()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CCsvWriter: "));
     QVERIFY(!writer.writeToFile(name));
     QVERIFY(QFileInfo(name).isDir());
+}
+
+void TestCsvWriter::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("folderTakesNewFiles");
+    QTest::newRow("writable folder") << true;
+    // No copy can be written beside the file: writing over it would lose it, so nothing is.
+    QTest::newRow("folder takes no new files") << false;
+}
+
+void TestCsvWriter::fullDiskKeepsTheOldFile()
+{
+    QFETCH(bool, folderTakesNewFiles);
+    const QString folder = m_dir.filePath(QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    const QString name = folder + "/race.csv";
+    {
+        QFile old(name);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("alt\n");
+    }
+    CCsvWriter writer;
+    for (int row = 0; row < 2000; ++row)
+        writer.setCell(0, row, QStringLiteral("Runde %1 mit einem langen Text").arg(row));
+
+    if (!folderTakesNewFiles && !setTakesNewFiles(folder, false))
+        QSKIP("this folder cannot be kept from taking new files here");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CCsvWriter: "));
+    bool written = true;
+    {
+        FullDisk full(16 * 1024);
+        QVERIFY(full.isSet());
+        written = writer.writeToFile(name);
+    }
+    QVERIFY(setTakesNewFiles(folder, true));
+    QVERIFY(!written);
+    QCOMPARE(contents(name), QByteArray("alt\n"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"race.csv"});
 }
 
 QTEST_GUILESS_MAIN(TestCsvWriter)

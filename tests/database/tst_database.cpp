@@ -1,6 +1,8 @@
 // Opening, creating and migrating kurvomat.db, with fixture files of every older layout.
 
 #include "FreshDatabaseDir.h"
+#include "ListTestHelpers.h"
+#include "OtherConnection.h"
 
 #include "database/CCarList.h"
 #include "database/CDatabase.h"
@@ -20,6 +22,9 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <signal.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -233,6 +238,10 @@ private slots:
     void unknownVersionIsUsedUnchanged();
     void fileThatCannotBeOpenedIsLeftAlone();
     void noBackupMeansNoMigration();
+    void lockedFileIsNeitherCopiedNorMigrated();
+    void damagedFileIsCopiedOnce();
+    void failedBackupCopyMeansNoMigration_data();
+    void failedBackupCopyMeansNoMigration();
 
 private:
     QString schemaOfNewFile();
@@ -267,6 +276,7 @@ void TestDatabase::newFileGetsSchemaAndDefaultRows()
 {
     CDatabase* db = CDatabase::instance();
     QVERIFY(db->isReady());
+    QVERIFY(db->lastOpenError().isEmpty());
     QCOMPARE(queryInt("PRAGMA user_version"), 2);
     // Ten tables of the program and SQLite's own sequence table.
     QCOMPARE(queryInt("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), 11);
@@ -473,6 +483,7 @@ void TestDatabase::fileThatCannotBeOpenedIsLeftAlone()
     QTest::ignoreMessage(QtDebugMsg, "migrateDatabaseToCurrent: database not open");
     CDatabase* db = CDatabase::instance();
     QVERIFY(!db->isReady());
+    QVERIFY(db->lastOpenError().contains("kurvomat.db"));
     QVERIFY(!QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen());
     CDatabase::release();
     QVERIFY(QFileInfo("kurvomat.db").isDir());
@@ -495,6 +506,94 @@ void TestDatabase::noBackupMeansNoMigration()
     QVERIFY(!db->isReady());
     CDatabase::release();
     QCOMPARE(fileBytes("kurvomat.db"), original);
+    QVERIFY(QDir::current().entryList({"*.part"}, QDir::Files).isEmpty());
+}
+
+void TestDatabase::lockedFileIsNeitherCopiedNorMigrated()
+{
+    runOnFile("kurvomat.db", fixtureSchema(1) + fixtureRows(1));
+    const QByteArray original = fileBytes("kurvomat.db");
+    OtherConnection::useShortBusyTimeout();
+    OtherConnection other;
+    QVERIFY(other.holdExclusiveLock());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read kurvomat.db.*locked"));
+    CDatabase* db = CDatabase::instance();
+    QVERIFY(!db->isReady());
+    QVERIFY2(db->lastOpenError().contains("gesperrt"), qPrintable(db->lastOpenError()));
+    QVERIFY(!QSqlDatabase::database(QSqlDatabase::defaultConnection, false).isOpen());
+    QVERIFY(backupFiles().isEmpty());
+    QVERIFY(other.endTransaction());
+    QCOMPARE(fileBytes("kurvomat.db"), original);
+
+    // Once the other program lets go, trying again migrates as usual.
+    QVERIFY(db->openDatabase(db->fileName()));
+    QVERIFY(db->lastOpenError().isEmpty());
+    QCOMPARE(queryInt("PRAGMA user_version"), 2);
+    CDatabase::release();
+    QCOMPARE(backupFiles().size(), 1);
+}
+
+void TestDatabase::damagedFileIsCopiedOnce()
+{
+    const QByteArray garbage(4096, 'x');
+    ListTestHelpers::writeFile("kurvomat.db", garbage);
+    for (int start = 0; start < 2; ++start) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot read kurvomat.db"));
+        CDatabase* db = CDatabase::instance();
+        QVERIFY(!db->isReady());
+        QVERIFY2(db->lastOpenError().contains("keine lesbare Datenbank"),
+                 qPrintable(db->lastOpenError()));
+        CDatabase::release();
+        const QStringList backups = backupFiles();
+        QCOMPARE(backups.size(), 1);
+        QCOMPARE(fileBytes(backups.first()), garbage);
+        // A copy from an earlier start, so a second copy would get a name of its own.
+        if (start == 0)
+            QVERIFY(QFile::rename(backups.first(), "20200101_000000kurvomat_backup_.db"));
+    }
+    QCOMPARE(fileBytes("kurvomat.db"), garbage);
+}
+
+void TestDatabase::failedBackupCopyMeansNoMigration_data()
+{
+    QTest::addColumn<bool>("reportedComplete");
+    // A file-size limit below the file's size stands in for a disk that fills up while copying.
+    QTest::newRow("disk full while copying") << false;
+    QTest::newRow("copy ends short but reports success") << true;
+}
+
+void TestDatabase::failedBackupCopyMeansNoMigration()
+{
+    QFETCH(bool, reportedComplete);
+    runOnFile("kurvomat.db", fixtureSchema(1) + fixtureRows(1));
+    const QByteArray original = fileBytes("kurvomat.db");
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    ::getrlimit(RLIMIT_FSIZE, &oldLimit);
+    if (reportedComplete) {
+        CDatabase::setFileCopierForTest([](const QString& from, const QString& to) {
+            QFile source(from);
+            QFile target(to);
+            return source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly) &&
+                   target.write(source.read(source.size() / 2)) > 0;
+        });
+    } else {
+        rlimit limit = oldLimit;
+        limit.rlim_cur = rlim_t(original.size() / 2);
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &limit) == 0);
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("openDatabase: .*(failed|incomplete)"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no complete backup copy"));
+    CDatabase* db = CDatabase::instance();
+    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+    ::signal(SIGXFSZ, oldHandler);
+    CDatabase::setFileCopierForTest(nullptr);
+    QVERIFY(!db->isReady());
+    QVERIFY(db->lastOpenError().contains("Sicherungskopie"));
+    CDatabase::release();
+    QCOMPARE(fileBytes("kurvomat.db"), original);
+    QVERIFY(backupFiles().isEmpty());
     QVERIFY(QDir::current().entryList({"*.part"}, QDir::Files).isEmpty());
 }
 

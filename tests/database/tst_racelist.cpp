@@ -2,6 +2,7 @@
 
 #include "FreshDatabaseDir.h"
 #include "ListTestHelpers.h"
+#include "OtherConnection.h"
 #include "RaceBuilder.h"
 
 #include "database/CDatabase.h"
@@ -53,6 +54,7 @@ private slots:
     void storesRaceWithParticipantsAndLaps();
     void failingLapStoresNothing_data();
     void failingLapStoresNothing();
+    void refusedCommitLeavesNoTransactionOpen();
     void removeRaceLeavesOthersAlone();
     void modelsListRacesParticipantsAndLaps();
 
@@ -134,6 +136,30 @@ void TestRaceList::failingLapStoresNothing()
     QCOMPARE(CRaceList::count(), 0);
     QCOMPARE(scalar("SELECT COUNT(*) FROM raceParticipants"), 0);
     QCOMPARE(scalar("SELECT COUNT(*) FROM laps"), 0);
+}
+
+void TestRaceList::refusedCommitLeavesNoTransactionOpen()
+{
+    OtherConnection::useShortBusyTimeout();
+    CRaceList races;
+    CRace race{CRaceSettings()};
+    RaceBuilder::addMember(race, "Anna", 4, "Porsche", 7, 1, {{1000, 0, 0}});
+    OtherConnection browser;
+    QVERIFY(browser.isOpen());
+
+    // A reader holding its transaction makes the commit wait and then refuse.
+    QVERIFY(browser.holdReadTransaction());
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("SQL statement failed: COMMIT"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the race .*blockiert.* was not stored"));
+    QVERIFY(!races.storeRace(race, "blockiert"));
+    QVERIFY(browser.endTransaction());
+
+    for (const char* name : {"eins", "zwei", "drei"})
+        QVERIFY(races.storeRace(race, name));
+    // Committed, as the other program sees: nothing waits in a transaction left open.
+    QCOMPARE(browser.scalar("SELECT COUNT(*) FROM races"), 3);
+    QCOMPARE(browser.scalar("SELECT COUNT(*) FROM laps"), 3);
+    QCOMPARE(browser.scalar("SELECT COUNT(*) FROM races WHERE name = 'blockiert'"), 0);
 }
 
 void TestRaceList::removeRaceLeavesOthersAlone()

@@ -67,6 +67,8 @@ private slots:
     void addedRacewayReadsBackWhole();
     void updateChangesTheNumberOfTracks_data();
     void updateChangesTheNumberOfTracks();
+    void lanesComeBackWithTheirIds();
+    void failedUpdateChangesNoTrack();
     void setCurrentMarksExactlyOne();
     void sameNameAttachesTracksToTheNewRaceway();
     void failedInsertAddsNoTracks();
@@ -206,12 +208,53 @@ void TestRacewayList::updateChangesTheNumberOfTracks()
     const CRaceway back = raceways.loadRaceway(id);
     QCOMPARE(back.name(), QStringLiteral("Bahn neu"));
     QCOMPARE(back.numberOfTracks(), after);
-    QCOMPARE(scalar("SELECT COUNT(*) FROM tracks WHERE racewayId = " + QString::number(id)), after);
+    // Rows of removed lanes stay stored, outside the raceway.
+    QCOMPARE(scalar("SELECT COUNT(*) FROM tracks WHERE racewayId = " + QString::number(id)),
+             qMax(before, after));
     QCOMPARE(back.track(0).length(), 4711);
     QCOMPARE(back.track(0).id(), stored.track(0).id()); // kept tracks keep their ids
     QCOMPARE(back.track(after - 1).portClosedState(), 200 + after - 1);
     QCOMPARE(scalar("SELECT noOfTracks FROM raceways WHERE id = " + QString::number(id)), after);
     QCOMPARE(marks().first(), QStringLiteral("Bahn neu="));
+}
+
+void TestRacewayList::lanesComeBackWithTheirIds()
+{
+    CRacewayList raceways;
+    const int id = raceways.addRaceway(racewayWithTracks("Bahn", 4));
+    const CRaceway four = raceways.loadRaceway(id);
+    const int row = raceways.currentRacewayRow() == 0 ? 1 : 0;
+    QCOMPARE(raceways.raceway(row).id(), id);
+
+    QVERIFY(raceways.updateRaceway(rowIndex(row), racewayWithTracks("Bahn", 2)));
+    QCOMPARE(raceways.loadRaceway(id).numberOfTracks(), 2);
+    CRaceway again = racewayWithTracks("Bahn", 4);
+    again.track(3).setLength(777);
+    QVERIFY(raceways.updateRaceway(rowIndex(row), again));
+
+    // The fastest laps and races of lanes 3 and 4 still name these lanes.
+    const CRaceway back = raceways.loadRaceway(id);
+    QCOMPARE(back.numberOfTracks(), 4);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(back.track(i).id(), four.track(i).id());
+    QCOMPARE(back.track(3).length(), 777);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM tracks WHERE racewayId = " + QString::number(id)), 4);
+}
+
+void TestRacewayList::failedUpdateChangesNoTrack()
+{
+    CRacewayList raceways;
+    const int id = raceways.addRaceway(racewayWithTracks("Bahn", 2));
+    const int row = raceways.currentRacewayRow() == 0 ? 1 : 0;
+    // The raceway row is written last: its failure must take back the tracks written before.
+    QVERIFY(QSqlQuery().exec("CREATE TRIGGER refuse BEFORE UPDATE ON raceways BEGIN SELECT "
+                             "RAISE(ABORT, 'disk full'); END"));
+    CRaceway changed = racewayWithTracks("Bahn", 4);
+    changed.track(0).setLength(4711);
+    QVERIFY(!raceways.updateRaceway(rowIndex(row), changed));
+    const QString tracksOfId = " FROM tracks WHERE racewayId = " + QString::number(id);
+    QCOMPARE(scalar("SELECT COUNT(*)" + tracksOfId), 2);
+    QCOMPARE(scalar("SELECT length" + tracksOfId + " AND noOfTrack = 1"), 1000);
 }
 
 void TestRacewayList::setCurrentMarksExactlyOne()

@@ -485,6 +485,67 @@ private slots:
         QCOMPARE(s.fuelSettings().fuelFunction(), 0);
     }
 
+    // Qt reads "@Variant(" values from a data stream; one that claims a list of billions of
+    // elements would abort the program. Only the kinds our own files write are let through.
+    void streamedValuesOfOtherKindsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("a time") << QByteArray("@Variant(\\0\\0\\0\\xf\\0\\0\\x13\\x88)") << true;
+        QTest::newRow("an unset time")
+            << QByteArray("@Variant(\\0\\0\\0\\xf\\xff\\xff\\xff\\xff)") << true;
+        QTest::newRow("a date") << QByteArray("@Variant(\\0\\0\\0\\xe\\0%\\x84\\xe3)") << true;
+        QTest::newRow("a local date-time")
+            << QByteArray(
+                   "@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0\\0%\\x84\\xe3\\0\\x38\\xce\\xf8\\0)")
+            << true;
+        QTest::newRow("a text beginning with @") << QByteArray("@@Variant(\\0\\0\\0\\t)") << true;
+        QTest::newRow("the file of the club next door")
+            << QByteArray("@Variant(\\0\\0\\0\\x92n0\\a)") << false;
+        QTest::newRow("a list of 2^31 elements")
+            << QByteArray("@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)") << false;
+        QTest::newRow("a time one byte too long")
+            << QByteArray("@Variant(\\0\\0\\0\\xf\\0\\0\\x13\\x88\\0)") << false;
+        QTest::newRow("@ spelled as an escape")
+            << QByteArray("\\x40Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)") << false;
+        QTest::newRow("type spelled in octal")
+            << QByteArray("@Variant(\\0\\0\\0\\11\\177\\377\\377\\377)") << false;
+        QTest::newRow("in quotes")
+            << QByteArray("\"@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\"") << false;
+        QTest::newRow("second element of a list")
+            << QByteArray("1, @Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)") << false;
+        QTest::newRow("on a continued line")
+            << QByteArray("\\\n@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)") << false;
+        QTest::newRow("a date-time with a zone")
+            << QByteArray(
+                   "@DateTime(\\0\\0\\0\\x10\\0\\0\\0\\0\\0%\\x84\\xe3\\0\\x38\\xce\\xf8\\x3)")
+            << false;
+    }
+
+    void streamedValuesOfOtherKindsAreRefused()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, accepted);
+        QFile file(path("club.rsf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[DefaultRaceSettings]\nwinningTargetTime=" + value + "\nnumberOfLaps=30\n");
+        file.close();
+
+        CRaceSettings s = sampleSettings();
+        const int laps = s.numberOfLaps();
+        QString error;
+        if (!accepted)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression("club.rsf refused"));
+        QCOMPARE(s.loadFromFile(file.fileName(), &error), accepted);
+        if (accepted) {
+            QCOMPARE(s.numberOfLaps(), 30);
+            QVERIFY(error.isEmpty());
+        } else {
+            QCOMPARE(s.numberOfLaps(), laps); // the record is left as it was
+            QVERIFY2(error.contains("winningTargetTime"), qPrintable(error));
+        }
+    }
+
     void unwritableFileIsReported()
     {
         QFile blocker(path("blocker"));

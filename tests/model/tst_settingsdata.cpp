@@ -184,19 +184,48 @@ private slots:
         QCOMPARE(store()->value("display/ColorTrack1").toString(), QStringLiteral("#000000"));
     }
 
+    // Values from the store are bounded as read: what does not convert, or lies outside what
+    // the program can use, takes the load default.
+    void storedValuesOfOtherKinds_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("port") << "network/Port" << QVariant(8080) << 8080;
+        QTest::newRow("port as text") << "network/Port" << QVariant("abc") << 47624;
+        QTest::newRow("port above 16 bits") << "network/Port" << QVariant(70000) << 47624;
+        QTest::newRow("port 0") << "network/Port" << QVariant(0) << 47624;
+        QTest::newRow("display size") << "display/DisplaySize" << QVariant(4) << 4;
+        QTest::newRow("display size too big") << "display/DisplaySize" << QVariant(99999) << 2;
+        QTest::newRow("display size as text") << "display/DisplaySize" << QVariant("groß") << 2;
+        QTest::newRow("display type") << "display/DisplayType" << QVariant(7) << 0;
+        QTest::newRow("speed unit") << "display/SpeedDisplayType" << QVariant(-1) << 0;
+        QTest::newRow("storage approach") << "storage/StorageApproach" << QVariant(3) << 0;
+        QTest::newRow("CSV time format") << "storage/StorageCsvTimeFormat" << QVariant(9) << 0;
+        QTest::newRow("wait time") << "network/ShutdownWaitTime" << QVariant(150) << 150;
+        QTest::newRow("wait time negative") << "network/ShutdownWaitTime" << QVariant(-5) << 15;
+        QTest::newRow("wait time too long") << "network/ShutdownWaitTime" << QVariant(601) << 15;
+        QTest::newRow("flag as text") << "network/ClientsMuted" << QVariant("false") << 0;
+    }
+
     void storedValuesOfOtherKinds()
     {
-        {
-            auto s = store();
-            s->setValue("network/Port", 65536 + 80);
-            s->setValue("display/DisplaySize", "groß");
-            s->setValue("network/ClientsMuted", "false");
-        }
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        QFETCH(int, expected);
+        store()->setValue(key, stored);
         CSettingsData loaded;
         loaded.load();
-        QCOMPARE(loaded.port(), quint16(80));
-        QCOMPARE(loaded.displaySize(), 0);
-        QVERIFY(!loaded.clientsMuted());
+        const QHash<QString, int> fields = {
+            {"network/Port", loaded.port()},
+            {"display/DisplaySize", loaded.displaySize()},
+            {"display/DisplayType", loaded.displayType()},
+            {"display/SpeedDisplayType", loaded.speedDisplayType()},
+            {"storage/StorageApproach", loaded.storageApproach()},
+            {"storage/StorageCsvTimeFormat", loaded.storageCsvTimeFormat()},
+            {"network/ShutdownWaitTime", loaded.shutdownWaitTime()},
+            {"network/ClientsMuted", loaded.clientsMuted() ? 1 : 0}};
+        QCOMPARE(fields.value(key, -1000), expected);
     }
 
     void dataStreamRoundTrip()

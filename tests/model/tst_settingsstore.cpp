@@ -1,6 +1,10 @@
+#include "model/CRaceSettings.h"
+#include "model/CSettingsData.h"
 #include "model/SettingsStore.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QScopedPointer>
 #include <QtTest>
 
@@ -20,6 +24,34 @@ private slots:
                  qPrintable(settings->fileName()));
         QVERIFY(QDir::currentPath().startsWith(QDir::homePath()));
         QVERIFY(QDir::homePath() != QStringLiteral("/root"));
+    }
+
+    // A value that would abort Qt's reader is dropped from the store, the others stay.
+    void unsafeValueIsDroppedFromTheStore()
+    {
+        const QString fileName = SettingsStore::userFiles().first();
+        QCOMPARE(QScopedPointer<QSettings>(SettingsStore::create())->fileName(), fileName);
+        {
+            QFile store(fileName);
+            QVERIFY(store.open(QIODevice::WriteOnly));
+            store.write("[DefaultRaceSettings]\n"
+                        "me=@Variant(\\0\\0\\0\\x92n0\\a)\n"
+                        "startDelay=@Variant(\\0\\0\\0\\xf\\0\\0\\x13\\x88)\n"
+                        "\n[network]\nPort=8080\n");
+        }
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("the value of me .* dropped"));
+        CSettingsData settings;
+        settings.load();
+        QCOMPARE(settings.port(), quint16(8080));
+        CRaceSettings race;
+        race.loadFromRegistry();
+        QCOMPARE(race.startDelay(), QTime(0, 0, 5));
+
+        QFile store(fileName);
+        QVERIFY(store.open(QIODevice::ReadOnly));
+        const QByteArray text = store.readAll();
+        QVERIFY(!text.contains("me="));
+        QVERIFY(text.contains("startDelay="));
     }
 };
 

@@ -25,6 +25,7 @@ private slots:
     void initTestCase();
     void init();
     void headlessRace();
+    void fastestLapsStayWithTheRacedRaceway();
     void sectorAndFuelKinds();
     void lapLimitStopsCountingAndCountsDown();
     void sensorEventsOutsideARaceAreDropped();
@@ -217,6 +218,31 @@ void TestRaceLogicRace::headlessRace()
 }
 
 // Sector sensors and the tank's reserve and empty levels, each with its own update kind.
+void TestRaceLogicRace::fastestLapsStayWithTheRacedRaceway()
+{
+    const CDriver anna = RaceLogicHarness::storedDriver("Anna");
+    const CCar porsche = RaceLogicHarness::storedCar("Porsche");
+    CRaceSettings settings = lapRaceSettings(2);
+    settings.setMonitorFastestLap(true);
+    RaceLogicHarness harness;
+    harness.create(settings, {anna}, {porsche}, false);
+    CRaceLogic& logic = harness.logic();
+    logic.vStartQuickRace(harness.race());
+    harness.cross(0, 1000);
+    harness.cross(0, 4000);
+    // The operator makes another raceway the current one while the race runs.
+    const CRaceway other = RaceLogicHarness::installRaceway(RaceLogicHarness::RacewayOptions());
+    QVERIFY(other.id() != m_raceway.id());
+    harness.cross(0, 7000);
+    QVERIFY(!logic.isRunning());
+
+    CFastestLapList fastest;
+    const int trackId = harness.member(0)->trackId();
+    QCOMPARE(trackId, m_raceway.track(0).id());
+    QCOMPARE(fastest.bestLap(m_raceway.id(), trackId, porsche.id(), anna.id()).time(), 3000u);
+    QCOMPARE(fastest.bestLapOfRaceway(other.id()).id(), -1);
+}
+
 void TestRaceLogicRace::sectorAndFuelKinds()
 {
     RaceLogicHarness::RacewayOptions options;

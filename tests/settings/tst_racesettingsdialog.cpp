@@ -198,6 +198,7 @@ private slots:
     void cancelAfterImportOrDefaultsLeavesTheRecord_data();
     void cancelAfterImportOrDefaultsLeavesTheRecord();
     void exportThenImportGivesTheSameRecord();
+    void importOfAHostileFileChangesNothing();
     void exportCancelledWritesNothing();
     void exportFailureIsReported();
     void storeAsDefaults_data();
@@ -411,6 +412,31 @@ void TestRaceSettingsDialog::exportThenImportGivesTheSameRecord()
     QCOMPARE(untouchedFields(edited), untouchedFields(record));
     QCOMPARE(dialogs.unexpected, 0);
     QCOMPARE(dialogs.count("warning"), 0);
+}
+
+void TestRaceSettingsDialog::importOfAHostileFileChangesNothing()
+{
+    // A value that would make Qt reserve memory for billions of list elements.
+    const QString file = m_dir.filePath("club.rsf");
+    QFile hostile(file);
+    QVERIFY(hostile.open(QIODevice::WriteOnly));
+    hostile.write("[DefaultRaceSettings]\nme=@Variant(\\0\\0\\0\\x92n0\\a)\nnumberOfLaps=77\n");
+    hostile.close();
+
+    CFakeDialogs dialogs;
+    dialogs.fileNames << file;
+    const CRaceSettings record = withParticipants(CRaceSettings(), {true, true, true});
+    CRaceSettings edited = record;
+    m_dialog = std::make_unique<CKovexRaceSettings>(&edited);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("club.rsf refused"));
+    onNextModalPress("&Ok", [](QWidget* dlg) {
+        QVERIFY(clickButton(dlg, "&Importieren"));
+        QCOMPARE(child<QSpinBox>(dlg, "numberOfLaps")->value(), 25);
+    });
+    QCOMPARE(m_dialog->execDialog(), int(QDialog::Accepted));
+    QCOMPARE(dialogs.count("warning"), 1);
+    QVERIFY(!dialogs.lastText("warning").isEmpty());
+    QCOMPARE(dialogFields(edited), dialogFields(record));
 }
 
 void TestRaceSettingsDialog::exportCancelledWritesNothing()

@@ -1,0 +1,232 @@
+#include "model/IniVariantCheck.h"
+
+#include <QList>
+
+#include <algorithm>
+
+namespace {
+
+// A decoded character of the INI text and where it began in the raw bytes.
+struct Decoded
+{
+    int value; // a Latin-1 code, or notLatin1
+    int rawPos;
+};
+
+// A raw byte outside ASCII: Qt may decode it with a codec, so its value is not known here.
+constexpr int notLatin1 = 0x100;
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The character Qt's value reader makes of an escaped number: a QChar, which becomes "?" when it
+// is turned into Latin-1 bytes for the data stream.
+int latin1Of(qint64 escaped)
+{
+    const int code = int(escaped & 0xFFFF);
+    return code > 0xFF ? '?' : code;
+}
+
+// Decodes the whole text with the escapes of Qt's INI values. Quotes are dropped; section,
+// key and comment texts are decoded too, which can only report more, never less.
+QVector<Decoded> decode(const QByteArray& raw)
+{
+    QVector<Decoded> out;
+    out.reserve(raw.size());
+    const int size = raw.size();
+    int i = 0;
+    while (i < size) {
+        const int start = i;
+        const char c = raw.at(i++);
+        if (c == '"')
+            continue;
+        if (uchar(c) >= 0x80) {
+            out.append({notLatin1, start});
+            continue;
+        }
+        if (c != '\\') {
+            out.append({uchar(c), start});
+            continue;
+        }
+        if (i == size)
+            break;
+        const char e = raw.at(i++);
+        switch (e) {
+        case 'a':
+            out.append({'\a', start});
+            break;
+        case 'b':
+            out.append({'\b', start});
+            break;
+        case 'f':
+            out.append({'\f', start});
+            break;
+        case 'n':
+            out.append({'\n', start});
+            break;
+        case 'r':
+            out.append({'\r', start});
+            break;
+        case 't':
+            out.append({'\t', start});
+            break;
+        case 'v':
+            out.append({'\v', start});
+            break;
+        case '"':
+        case '?':
+        case '\'':
+        case '\\':
+            out.append({uchar(e), start});
+            break;
+        case 'x': {
+            if (i == size || hexDigit(raw.at(i)) < 0)
+                break;
+            qint64 value = 0;
+            while (i < size && hexDigit(raw.at(i)) >= 0) {
+                value = ((value << 4) + hexDigit(raw.at(i++))) & 0xFFFFFFFF;
+            }
+            out.append({latin1Of(value), start});
+            break;
+        }
+        case '\n':
+        case '\r':
+            // A continued line.
+            if (i < size && (raw.at(i) == '\n' || raw.at(i) == '\r') && raw.at(i) != e)
+                ++i;
+            break;
+        default:
+            if (e >= '0' && e <= '7') {
+                qint64 value = e - '0';
+                while (i < size && raw.at(i) >= '0' && raw.at(i) <= '7')
+                    value = ((value << 3) + (raw.at(i++) - '0')) & 0xFFFFFFFF;
+                out.append({latin1Of(value), start});
+            }
+            // Any other escaped character is dropped, as Qt drops it.
+            break;
+        }
+    }
+    return out;
+}
+
+bool startsWith(const QVector<Decoded>& text, int at, const char* marker)
+{
+    for (int k = 0; marker[k]; ++k) {
+        if (at + k >= text.size() || text.at(at + k).value != uchar(marker[k]))
+            return false;
+    }
+    return true;
+}
+
+quint32 typeAt(const QVector<Decoded>& text, int at)
+{
+    quint32 type = 0;
+    for (int k = 0; k < 4; ++k)
+        type = (type << 8) | quint32(text.at(at + k).value & 0xFF);
+    return type;
+}
+
+// Our own files stream times (QTime) and dates (QDate) as "@Variant(" with a 4-byte type and a
+// 4-byte value, and local or UTC date-times as "@DateTime(" with a 4-byte type, an 8-byte day,
+// a 4-byte time and a 1-byte kind. Anything else is refused, whatever follows.
+bool isOwnKind(const QVector<Decoded>& text, int at, bool dateTime)
+{
+    const int payload = dateTime ? 13 : 4;
+    const int length = 4 + payload;
+    if (at + length >= text.size())
+        return false;
+    for (int k = 0; k <= length; ++k) {
+        if (text.at(at + k).value == notLatin1)
+            return false;
+    }
+    if (text.at(at + length).value != ')')
+        return false;
+    const quint32 type = typeAt(text, at);
+    if (dateTime)
+        return type == 16 && text.at(at + length - 1).value <= 1;
+    return type == 14 || type == 15;
+}
+
+// Whether a physical line goes on in the next one: it ends with an escaping backslash.
+bool continues(QByteArray line)
+{
+    if (line.endsWith('\r'))
+        line.chop(1);
+    int backslashes = 0;
+    while (backslashes < line.size() && line.at(line.size() - 1 - backslashes) == '\\')
+        ++backslashes;
+    return backslashes % 2 == 1;
+}
+
+// The physical lines of the logical line around raw position pos, and its key.
+IniVariantCheck::UnsafeValue valueAt(const QByteArray& raw, int pos)
+{
+    const QList<QByteArray> lines = raw.split('\n');
+    const int line = int(std::count(raw.constBegin(), raw.constBegin() + pos, '\n'));
+    IniVariantCheck::UnsafeValue value;
+    value.line = line;
+    while (value.line > 0 && continues(lines.at(value.line - 1)))
+        --value.line;
+    value.lastLine = line;
+    while (value.lastLine + 1 < lines.size() && continues(lines.at(value.lastLine)))
+        ++value.lastLine;
+    const QByteArray text = lines.at(value.line);
+    const int equals = text.indexOf('=');
+    value.key = QString::fromLatin1(equals < 0 ? text : text.left(equals)).trimmed();
+    return value;
+}
+
+} // namespace
+
+namespace IniVariantCheck {
+
+QVector<UnsafeValue> unsafeValues(const QByteArray& ini)
+{
+    static const char* const variant = "@Variant(";
+    static const char* const dateTime = "@DateTime(";
+    QVector<UnsafeValue> found;
+    const QVector<Decoded> text = decode(ini);
+    for (int at = 0; at < text.size(); ++at) {
+        // "@@" is how a text that begins with "@" is written; it is read back as that text.
+        if (text.at(at).value != '@' || (at > 0 && text.at(at - 1).value == '@'))
+            continue;
+        const bool isVariant = startsWith(text, at, variant);
+        const bool isDateTime = !isVariant && startsWith(text, at, dateTime);
+        if (!isVariant && !isDateTime)
+            continue;
+        const int content = at + int(qstrlen(isVariant ? variant : dateTime));
+        if (isOwnKind(text, content, isDateTime))
+            continue;
+        const UnsafeValue value = valueAt(ini, text.at(at).rawPos);
+        if (found.isEmpty() || found.last().line != value.line)
+            found.append(value);
+    }
+    return found;
+}
+
+QByteArray withoutUnsafeValues(const QByteArray& ini, QVector<UnsafeValue>* removed)
+{
+    QByteArray text = ini;
+    // One line at a time: a removed line can change how the lines around it decode.
+    for (;;) {
+        const QVector<UnsafeValue> found = unsafeValues(text);
+        if (found.isEmpty())
+            return text;
+        QList<QByteArray> lines = text.split('\n');
+        if (removed)
+            removed->append(found.first());
+        for (int line = found.first().lastLine; line >= found.first().line; --line)
+            lines.removeAt(line);
+        text = lines.join('\n');
+    }
+}
+
+} // namespace IniVariantCheck

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+// The editors' common frame: their fields above, then a row with an optional button on the
+// left and "&Ok" and "&Abbrechen" on the right; Ok accepts, Abbrechen closes.
+inline void layOutEditorDialog(QDialog* dialog, QGridLayout* fields, QPushButton* ok,
+                               QPushButton* cancel, QWidget* leftButton = nullptr)
+{
+    auto* buttons = new QHBoxLayout;
+    if (leftButton)
+        buttons->addWidget(leftButton);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(fields);
+    layout->addSpacing(20);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::close);
+}

@@ -1,0 +1,6 @@
+#include "wizard/WizardPage.h"
+
+WizardPage::WizardPage(QWidget* parent) : QWidget(parent)
+{
+    hide();
+}

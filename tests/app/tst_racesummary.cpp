@@ -1,0 +1,302 @@
+#include "app/CRaceSummaryDialog.h"
+#include "app/CTrackSummary.h"
+#include "app/CTrackSummaryModel.h"
+
+#include "common/ModalDialogs.h"
+#include "model/CRace.h"
+#include "model/CRaceMember.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A race on a raceway with the given sectors; member i drives the laps of laps[i], each lap
+// given as its sector times (one to three), the best lap marked by its index.
+struct RaceBuilder
+{
+    explicit RaceBuilder(int sectors)
+    {
+        CRaceSettings settings;
+        CRaceway raceway = settings.raceway();
+        raceway.setNumberOfSectors(sectors);
+        settings.setRaceway(raceway);
+        race = std::make_unique<CRace>(settings);
+    }
+
+    CRaceMember* addMember(const QString& driverName, const QList<QList<int>>& laps,
+                           int bestLap = 0)
+    {
+        CDriver driver;
+        driver.setName(driverName);
+        CCar car;
+        car.setName(driverName + " Auto");
+        race->addRaceMember(driver, car);
+        CRaceMember* member = race->raceMemberRef(race->numberOfRaceMembers() - 1);
+        int t = 1000;
+        for (const QList<int>& sectorTimes : laps) {
+            CLap lap;
+            lap.setStart(t);
+            for (int s = 0; s < sectorTimes.size(); ++s) {
+                t += sectorTimes.at(s);
+                if (s == sectorTimes.size() - 1)
+                    lap.setEnd(t);
+                else if (s == 0)
+                    lap.setSector1End(t);
+                else
+                    lap.setSector2End(t);
+            }
+            member->addLap(lap, t);
+        }
+        member->setBestLapIndex(bestLap);
+        return member;
+    }
+
+    std::unique_ptr<CRace> race;
+};
+
+QStringList rowTexts(const QAbstractItemModel* model)
+{
+    QStringList rows;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells << model->index(r, c).data().toString();
+        rows << cells.join(' ');
+    }
+    return rows;
+}
+
+QStringList headerTexts(const QAbstractItemModel* model)
+{
+    QStringList headers;
+    for (int c = 0; c < model->columnCount(); ++c)
+        headers << model->headerData(c, Qt::Horizontal).toString();
+    return headers;
+}
+
+} // namespace
+
+class TestRaceSummary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void columnsFollowTheSectors_data();
+    void columnsFollowTheSectors();
+    void bestLapStaysMarkedAfterSorting_data();
+    void bestLapStaysMarkedAfterSorting();
+    void panelsForTheMembers_data();
+    void panelsForTheMembers();
+    void raceWithoutMembersIsNotShown();
+    void namesAreNoMarkup();
+    void memberWithoutLaps();
+    void csvButtonKeepsTheDialogOpen();
+};
+
+void TestRaceSummary::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestRaceSummary::columnsFollowTheSectors_data()
+{
+    QTest::addColumn<int>("sectors");
+    QTest::addColumn<QString>("headers");
+    QTest::addColumn<QString>("row");
+
+    QTest::newRow("one sector") << 1 << "Runde|Zeit"
+                                << "1 01:05:250";
+    QTest::newRow("two sectors") << 2 << "Runde|Zeit|Zeit Sektor 1|Zeit Sektor 2"
+                                 << "1 01:05:250 00:40:000 00:25:250";
+    QTest::newRow("three sectors") << 3 << "Runde|Zeit|Zeit Sektor 1|Zeit Sektor 2|Zeit Sektor 3"
+                                   << "1 01:05:250 00:40:000 00:20:000 00:05:250";
+}
+
+void TestRaceSummary::columnsFollowTheSectors()
+{
+    QFETCH(int, sectors);
+    QFETCH(QString, headers);
+    QFETCH(QString, row);
+
+    RaceBuilder builder(sectors);
+    QList<int> lap = {65250};
+    if (sectors == 2)
+        lap = {40000, 25250};
+    else if (sectors == 3)
+        lap = {40000, 20000, 5250};
+    builder.addMember("Anna", {lap});
+    CRaceSummaryDialog dialog;
+    dialog.setRace(builder.race.get());
+    const QAbstractItemModel* model = dialog.panel(0)->lapTable()->model();
+    QVERIFY(model);
+    QCOMPARE(headerTexts(model).join('|'), headers);
+    QCOMPARE(rowTexts(model), QStringList{row});
+    QCOMPARE(model->index(0, 0).data(Qt::EditRole).toInt(), 1);
+}
+
+void TestRaceSummary::bestLapStaysMarkedAfterSorting_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("lapOrder");
+
+    QTest::newRow("by lap, descending") << 0 << int(Qt::DescendingOrder) << "4 3 2 1";
+    // Times sort as numbers: lap 4 of an hour and two seconds shows as 00:02:000 but is the
+    // slowest.
+    QTest::newRow("by time") << 1 << int(Qt::AscendingOrder) << "2 1 3 4";
+    QTest::newRow("by time, descending") << 1 << int(Qt::DescendingOrder) << "4 3 1 2";
+    QTest::newRow("by sector 2") << 3 << int(Qt::AscendingOrder) << "2 3 1 4";
+}
+
+void TestRaceSummary::bestLapStaysMarkedAfterSorting()
+{
+    QFETCH(int, column);
+    QFETCH(int, order);
+    QFETCH(QString, lapOrder);
+
+    RaceBuilder builder(2);
+    builder.addMember("Anna", {{1500, 1500}, {2000, 500}, {3000, 1000}, {3600000, 2000}}, 1);
+    builder.race->raceMemberRef(0)->setBestLapIndex(1);
+    CRaceSummaryDialog dialog;
+    dialog.setRace(builder.race.get());
+    QTreeView* table = dialog.panel(0)->lapTable();
+    QCOMPARE(table->header()->sortIndicatorSection(), 0);
+    QVERIFY(table->isSortingEnabled());
+
+    table->sortByColumn(column, Qt::SortOrder(order));
+    const QAbstractItemModel* model = table->model();
+    QStringList laps;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        laps << model->index(r, 0).data().toString();
+        const bool best = laps.last() == "2";
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QModelIndex index = model->index(r, c);
+            QCOMPARE(index.data(Qt::ForegroundRole).value<QColor>() == QColor(Qt::red), best);
+            QCOMPARE(index.data(Qt::FontRole).value<QFont>().bold(), best);
+            QVERIFY(!(index.flags() & Qt::ItemIsEditable));
+        }
+    }
+    QCOMPARE(laps.join(' '), lapOrder);
+}
+
+void TestRaceSummary::panelsForTheMembers_data()
+{
+    QTest::addColumn<int>("members");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("three members: the top row") << 3 << "Spur 1@0,0 Spur 2@0,1 Spur 3@0,2";
+    QTest::newRow("six members: both rows")
+        << 6 << "Spur 1@0,0 Spur 2@0,1 Spur 3@0,2 Spur 4@0,3 Spur 5@1,0 Spur 6@1,1";
+}
+
+void TestRaceSummary::panelsForTheMembers()
+{
+    QFETCH(int, members);
+    QFETCH(QString, shown);
+
+    RaceBuilder builder(1);
+    for (int i = 0; i < members; ++i)
+        builder.addMember(QStringLiteral("Fahrer %1").arg(i + 1), {{3000 + i}});
+    CRaceSummaryDialog dialog;
+    // Start from a larger race: the panels of members that are gone must be hidden again.
+    RaceBuilder larger(1);
+    for (int i = 0; i < 8; ++i)
+        larger.addMember("X", {{1000}});
+    dialog.setRace(larger.race.get());
+    dialog.setRace(builder.race.get());
+
+    auto* grid = dialog.findChild<QGridLayout*>();
+    QVERIFY(grid);
+    QStringList actual;
+    for (int i = 0; i < CRaceSummaryDialog::maxPanels; ++i) {
+        CTrackSummary* panel = dialog.panel(i);
+        if (panel->isHidden())
+            continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(panel), &row, &column, &rowSpan, &columnSpan);
+        actual << QStringLiteral("%1@%2,%3").arg(panel->groupBox()->title()).arg(row).arg(column);
+    }
+    QCOMPARE(actual.join(' '), shown);
+    QCOMPARE(dialog.panel(members - 1)->lapModel()->rowCount(), 1);
+}
+
+void TestRaceSummary::raceWithoutMembersIsNotShown()
+{
+    CRaceSummaryDialog dialog;
+    // Were the dialog run, this closes it again, so showRace returns with shown set.
+    bool shown = false;
+    QTimer guard;
+    guard.setInterval(0);
+    connect(&guard, &QTimer::timeout, this, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            shown = true;
+            modal->close();
+        }
+    });
+    guard.start();
+    RaceBuilder empty(1);
+    QCOMPARE(dialog.showRace(empty.race.get()), 0);
+    QCOMPARE(dialog.showRace(nullptr), 0);
+    QVERIFY(!shown);
+    QVERIFY(dialog.isHidden());
+}
+
+void TestRaceSummary::namesAreNoMarkup()
+{
+    RaceBuilder builder(1);
+    builder.addMember("<i>Anna</i> & Co", {{2000}});
+    CRaceSummaryDialog dialog;
+    dialog.setRace(builder.race.get());
+    const QString text = dialog.panel(0)->driverLabel()->text();
+    QVERIFY2(text.contains("&lt;i&gt;Anna&lt;/i&gt; &amp; Co"), qPrintable(text));
+    QVERIFY(text.startsWith("Fahrer: <b>"));
+}
+
+void TestRaceSummary::memberWithoutLaps()
+{
+    RaceBuilder builder(3);
+    builder.addMember("Anna", {});
+    CRaceSummaryDialog dialog;
+    dialog.setRace(builder.race.get());
+    CTrackSummary* panel = dialog.panel(0);
+    QCOMPARE(panel->lapModel()->rowCount(), 0);
+    QCOMPARE(panel->lapModel()->columnCount(), 5);
+    QVERIFY(panel->averageLabel()->text().contains(">00:00:000<"));
+    QVERIFY(!panel->isHidden());
+}
+
+void TestRaceSummary::csvButtonKeepsTheDialogOpen()
+{
+    RaceBuilder builder(1);
+    builder.addMember("Anna", {{2000}, {2500}});
+    CRaceSummaryDialog dialog;
+    QSignalSpy csv(&dialog, &CRaceSummaryDialog::storeToCSVTriggered);
+    QVERIFY(csv.isValid());
+    int countWhileOpen = -1;
+    bool stillOpen = false;
+    onNextModal([&](QWidget* modal) {
+        QCOMPARE(modal, &dialog);
+        dialog.csvButton()->click();
+        dialog.csvButton()->click();
+        countWhileOpen = csv.count();
+        stillOpen = dialog.isVisible();
+        dialog.closeButton()->click();
+    });
+    QCOMPARE(dialog.showRace(builder.race.get()), 0);
+    QCOMPARE(countWhileOpen, 2);
+    QVERIFY(stillOpen);
+    QVERIFY(dialog.isHidden());
+}
+
+QTEST_MAIN(TestRaceSummary)
+#include "tst_racesummary.moc"

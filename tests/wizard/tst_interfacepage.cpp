@@ -1,0 +1,398 @@
+#include "FakeDeviceLibraries.h"
+#include "PtyDevice.h"
+#include "RaceControlEmulator.h"
+#include "WizardDriver.h"
+
+#include "io/CCarreraCuIo.h"
+#include "io/CLtAt2560Io.h"
+#include "io/CParallelPortIo.h"
+#include "io/CRaceControl.h"
+#include "io/CRaceControlIo.h"
+#include "io/CRacewayIoFactory.h"
+#include "model/CRaceway.h"
+#include "wizard/CRwWizardAvailableFeaturesPage.h"
+#include "wizard/CRwWizardIoInterfacePage.h"
+#include "wizard/CRwWizardStartPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The shared RaceControl link, borrowed for one look.
+struct Link
+{
+    Link() : link(CRaceControl::instance()) {}
+    ~Link() { CRaceControl::release(); }
+    CRaceControl* operator->() const { return link; }
+    CRaceControl* link;
+};
+
+CRaceway racewayOn(CRacewayIo* io)
+{
+    CRaceway raceway;
+    raceway.setName(QStringLiteral("Bahn"));
+    raceway.setIoSettings(io->getConfiguration());
+    delete io;
+    return raceway;
+}
+
+} // namespace
+
+class TestInterfacePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void parallelPortAddress_data();
+    void parallelPortAddress();
+    void sameTypeReusesTheObject();
+    void controlUnitAlwaysNew();
+    void editSelectsTheStoredInterface_data();
+    void editSelectsTheStoredInterface();
+    void serialPortNeededToGoOn();
+    void portListsRefreshedEachVisit();
+    void unlistedStoredPortStaysChosen();
+    void raceControlBoxDefaults();
+    void raceControlBoxWithoutPortIsDisabled();
+    void noneRemovesABoxOfAReusedObject();
+    void raceControlLearnsFromTheBox();
+    void backToStartDropsTheObject();
+
+private:
+    PtyDevice* addPty();
+    // A new run, shown on the interface page.
+    WizardDriver& toInterfacePage();
+
+    FakeInpOut m_port;
+    FakeTramx m_tramx;
+    std::unique_ptr<CFakeDialogs> m_dialogs;
+    std::unique_ptr<PortListsForTest> m_ports;
+    std::unique_ptr<CRacewayWizard> m_wizard;
+    std::unique_ptr<WizardDriver> m_driver;
+    std::vector<std::unique_ptr<PtyDevice>> m_ptys;
+};
+
+void TestInterfacePage::init()
+{
+    m_port.reset();
+    m_tramx.setVersion(0x0100);
+    m_tramx.setOpenBoxResult(0);
+    m_dialogs = std::make_unique<CFakeDialogs>();
+    m_ports = std::make_unique<PortListsForTest>();
+    m_wizard = std::make_unique<CRacewayWizard>();
+    m_driver = std::make_unique<WizardDriver>(*m_wizard);
+}
+
+void TestInterfacePage::cleanup()
+{
+    m_driver.reset();
+    m_wizard.reset();
+    m_ports.reset();
+    m_dialogs.reset();
+    m_ptys.clear();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+PtyDevice* TestInterfacePage::addPty()
+{
+    m_ptys.push_back(std::make_unique<PtyDevice>());
+    return m_ptys.back().get();
+}
+
+WizardDriver& TestInterfacePage::toInterfacePage()
+{
+    m_wizard->show();
+    m_wizard->resetAllPages();
+    m_wizard->startPage()->setRacewayName(QStringLiteral("Bahn"));
+    m_driver->next();
+    return *m_driver;
+}
+
+void TestInterfacePage::parallelPortAddress_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("address");
+    QTest::newRow("untouched") << "0x378" << 0x378;
+    QTest::newRow("0x3bc") << "0x3bc" << 956;
+    QTest::newRow("prefix alone") << "0x" << 888;
+    QTest::newRow("emptied") << "" << 888;
+}
+
+void TestInterfacePage::parallelPortAddress()
+{
+    QFETCH(QString, text);
+    QFETCH(int, address);
+    WizardDriver& driver = toInterfacePage();
+    CRwWizardIoInterfacePage* page = m_wizard->interfacePage();
+    page->addressField()->setText(text);
+    driver.next();
+    auto* io = qobject_cast<CParallelPortIo*>(page->interfaceObject());
+    QVERIFY(io);
+    QCOMPARE(io->baseAddress(), address);
+    QCOMPARE(io->inputOffset(), 1);
+    QCOMPARE(io->outputOffset(), 0);
+    QCOMPARE(io->inputPattern(0), CParallelPortIo::defaultOpenState);
+}
+
+void TestInterfacePage::sameTypeReusesTheObject()
+{
+    WizardDriver& driver = toInterfacePage();
+    CRwWizardIoInterfacePage* page = m_wizard->interfacePage();
+    page->setInterfaceIndex(CRwWizardIoInterfacePage::IoWarrior56Index);
+    driver.next();
+    QPointer<CRacewayIo> first = page->interfaceObject();
+    first->setInputPattern(1, 0x10);
+    driver.back();
+    driver.next();
+    QCOMPARE(page->interfaceObject(), first.data());
+    QCOMPARE(first->inputPattern(1), 0x10u);
+
+    driver.back();
+    page->setInterfaceIndex(CRwWizardIoInterfacePage::IoWarrior28Index);
+    driver.next();
+    QVERIFY(first.isNull());
+    QCOMPARE(page->interfaceObject()->ioType(), int(CRacewayIo::IoWarrior28));
+}
+
+void TestInterfacePage::controlUnitAlwaysNew()
+{
+    m_ports->serial = QStringList{QStringLiteral("ttyUSB0"), QStringLiteral("ttyUSB1")};
+    WizardDriver& driver = toInterfacePage();
+    CRwWizardIoInterfacePage* page = m_wizard->interfacePage();
+    page->setInterfaceIndex(CRwWizardIoInterfacePage::CarreraCuIndex);
+    page->carreraCuPortChoice()->setCurrentIndex(1);
+    driver.next();
+    QCOMPARE(driver.pageName(), QStringLiteral("MinLap"));
+    QPointer<CRacewayIo> first = page->interfaceObject();
+    QCOMPARE(static_cast<CCarreraCuIo*>(first.data())->portName(), QStringLiteral("ttyUSB1"));
+    driver.back();
+    driver.next();
+    QVERIFY(first.isNull());
+    QVERIFY(page->interfaceObject());
+}
+
+void TestInterfacePage::editSelectsTheStoredInterface_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("index");
+    QTest::newRow("IO-Warrior 24") << 2 << 1;
+    QTest::newRow("IO-Warrior 40") << 3 << 2;
+    QTest::newRow("IO-Warrior 28") << 6 << 5;
+    QTest::newRow("IO-Warrior 56") << 7 << 4;
+    QTest::newRow("IO-Warrior 100") << 8 << 6;
+    QTest::newRow("AT2560") << 9 << 7;
+    QTest::newRow("RaceControl") << 4 << 8;
+}
+
+void TestInterfacePage::editSelectsTheStoredInterface()
+{
+    QFETCH(int, type);
+    QFETCH(int, index);
+    QByteArray block;
+    QDataStream stream(&block, QIODevice::WriteOnly);
+    stream << qint32(type);
+    std::unique_ptr<CRacewayIo> io(CRacewayIoFactory::createFromConfiguration(block));
+    CRaceway raceway =
+        racewayOn(CRacewayIoFactory::createFromConfiguration(io->getConfiguration()));
+    int shown = -1;
+    runWizard(
+        *m_wizard, [&] { return m_wizard->editRaceway(&raceway); },
+        [&](WizardDriver& driver) {
+            shown = m_wizard->interfacePage()->interfaceIndex();
+            driver.cancel();
+        });
+    QCOMPARE(shown, index);
+}
+
+void TestInterfacePage::serialPortNeededToGoOn()
+{
+    WizardDriver& driver = toInterfacePage();
+    CRwWizardIoInterfacePage* page = m_wizard->interfacePage();
+    for (int index : {int(CRwWizardIoInterfacePage::CarreraCuIndex),
+                      int(CRwWizardIoInterfacePage::At2560Index)}) {
+        page->setInterfaceIndex(index);
+        QVERIFY(!m_wizard->nextButton()->isEnabled());
+        driver.next();
+        QCOMPARE(driver.pageName(), QStringLiteral("Interface"));
+    }
+    page->setInterfaceIndex(CRwWizardIoInterfacePage::IoWarrior24Index);
+    QVERIFY(m_wizard->nextButton()->isEnabled());
+}
+
+void TestInterfacePage::portListsRefreshedEachVisit()
+{
+    WizardDriver& driver = toInterfacePage();
+    CRwWizardIoInterfacePage* page = m_wizard->interfacePage();
+    page->setInterfaceIndex(CRwWizardIoInterfacePage::At2560Index);
+    QCOMPARE(page->at2560PortChoice()->count(), 0);
+    QCOMPARE(page->raceControlPortChoice(0)->count(), 1);
+
+    // Plugged in while the page is not shown.
+    PtyDevice* pty = addPty();
+    m_ports->serial = QStringList{pty->slavePath()};
+    m_ports->raceControl = QStringList{pty->slavePath()};
+    driver.back();
+    driver.next();
+    QCOMPARE(page->at2560PortChoice()->currentText(), pty->slavePath());
+    QCOMPARE(page->raceControlPortChoice(3)->itemText(1), pty->slavePath());
+    QVERIFY(m_wizard->nextButton()->isEnabled());
+    driver.next();
+    QCOMPARE(static_cast<CLtAt2560Io*>(page->interfaceObject())->portName(), pty->slavePath());
+}
+
+void TestInterfacePage::unlistedStoredPortStaysChosen()
+{
+    m_ports->serial = QStringList{QStringLiteral("ttyUSB0")};
+    auto* cu = static_cast<CCarreraCuIo*>(CRacewayIoFactory::createCarreraCuIo());
+    cu->setPortName(QStringLiteral("ttyUSB3"));
+    CRaceway raceway = racewayOn(cu);
+    const QByteArray stored = raceway.ioSettings();
+    QString shown;
+    const int result = runWizard(
+        *m_wizard, [&] { return m_wizard->editRaceway(&raceway); },
+        [&](WizardDriver& driver) {
+            driver.next();
+            shown = m_wizard->interfacePage()->carreraCuPortChoice()->currentText();
+            // Unplugged as well: still the stored port.
+            m_ports->serial.clear();
+            driver.back();
+            driver.next();
+            if (driver.nextToFinish())
+                driver.finish();
+        });
+    QCOMPARE(result, 1);
+    QVERIFY(shown.startsWith("ttyUSB3"));
+    QVERIFY(shown.contains("nicht gefunden"));
+    QCOMPARE(raceway.ioSettings(), stored);
+}
+
+void TestInterfacePage::raceControlBoxDefaults()
+{
+    PtyDevice* pty = addPty();
+    m_ports->raceControl = QStringList{pty->slavePath()};
+    RaceControlEmulator box(*pty);
+    WizardDriver& driver = toInterfacePage();
+    CRwWizardIoInterfacePage* page = m_wizard->interfacePage();
+    page->setInterfaceIndex(CRwWizardIoInterfacePage::RaceControlIndex);
+    QCOMPARE(page->sensitivityField(0)->value(), 85);
+    QCOMPARE(page->delayField(0)->value(), 25);
+    QCOMPARE(page->postDelayField(0)->value(), 7);
+    page->raceControlPortChoice(0)->setCurrentIndex(1);
+    driver.next();
+    auto* io = static_cast<CRaceControlIo*>(page->interfaceObject());
+    QCOMPARE(io->portName(0), pty->slavePath());
+    QCOMPARE(io->sensitivity(0), quint16(85));
+    QCOMPARE(io->delay(0), quint16(25));
+    QCOMPARE(io->postDelay(0), quint16(7));
+    QVERIFY(io->isRunning());
+    QCOMPARE(m_tramx.parameter(0, 2), 85);
+}
+
+void TestInterfacePage::raceControlBoxWithoutPortIsDisabled()
+{
+    m_ports->raceControl = QStringList{QStringLiteral("ttyS0")};
+    toInterfacePage();
+    CRwWizardIoInterfacePage* page = m_wizard->interfacePage();
+    page->setInterfaceIndex(CRwWizardIoInterfacePage::RaceControlIndex);
+    QVERIFY(page->raceControlGroup(1)->isVisible());
+    QVERIFY(!page->sensitivityField(1)->isEnabled());
+    QVERIFY(!page->swap34Box(1)->isEnabled());
+    QVERIFY(page->raceControlPortChoice(1)->isEnabled());
+    page->raceControlPortChoice(1)->setCurrentIndex(1);
+    QVERIFY(page->sensitivityField(1)->isEnabled());
+    QVERIFY(page->swap34Box(1)->isEnabled());
+}
+
+void TestInterfacePage::noneRemovesABoxOfAReusedObject()
+{
+    auto* stored = static_cast<CRaceControlIo*>(CRacewayIoFactory::createRaceControlIo());
+    stored->setPortName(QStringLiteral("ttyRC0"), 0);
+    stored->setPortName(QStringLiteral("ttyRC1"), 1);
+    stored->setSensitivity(100, 1);
+    m_ports->raceControl = QStringList{QStringLiteral("ttyRC0"), QStringLiteral("ttyRC1")};
+    CRaceway raceway = racewayOn(stored);
+    for (int i = 0; i < 20; ++i)
+        m_dialogs->answers.append(QMessageBox::Yes);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+    const int result = runWizard(
+        *m_wizard, [&] { return m_wizard->editRaceway(&raceway); },
+        [&](WizardDriver& driver) {
+            driver.next();
+            CRwWizardIoInterfacePage* page = m_wizard->interfacePage();
+            QCOMPARE(page->raceControlPortChoice(1)->currentText(), QStringLiteral("ttyRC1"));
+            QCOMPARE(page->sensitivityField(1)->value(), 100);
+            page->raceControlPortChoice(1)->setCurrentIndex(0);
+            if (driver.nextToFinish())
+                driver.finish();
+        });
+    QCOMPARE(result, 1);
+    std::unique_ptr<CRacewayIo> io(
+        CRacewayIoFactory::createFromConfiguration(raceway.ioSettings()));
+    auto* boxes = static_cast<CRaceControlIo*>(io.get());
+    QCOMPARE(boxes->portName(0), QStringLiteral("ttyRC0"));
+    QVERIFY(boxes->portName(1).isEmpty());
+}
+
+void TestInterfacePage::raceControlLearnsFromTheBox()
+{
+    PtyDevice* pty = addPty();
+    m_ports->raceControl = QStringList{pty->slavePath()};
+    RaceControlEmulator box(*pty);
+    CRaceway raceway;
+    const QList<quint16> words = {0x0201, 0x0202, 0x0203};
+    const int result = runWizard(
+        *m_wizard, [&] { return m_wizard->newRaceway(&raceway); },
+        [&](WizardDriver& driver) {
+            m_wizard->startPage()->setRacewayName(QStringLiteral("RC"));
+            m_wizard->startPage()->setNumberOfSlots(2);
+            driver.next();
+            m_wizard->interfacePage()->setInterfaceIndex(
+                CRwWizardIoInterfacePage::RaceControlIndex);
+            m_wizard->interfacePage()->raceControlPortChoice(0)->setCurrentIndex(1);
+            driver.next();
+            m_wizard->featuresPage()->setChaosButtonAvailable(true);
+            int n = 0;
+            const bool done = driver.nextToFinish([&] {
+                if (driver.learnedInput() < 0)
+                    return;
+                const quint16 word = words.value(n++);
+                box.write(RaceControlEmulator::eventFrame(word, 480 * n));
+                QTRY_COMPARE(Link()->lastSensorWord(), word);
+                driver.learn();
+            });
+            if (done)
+                driver.finish();
+        });
+    QCOMPARE(result, 1);
+    QCOMPARE(m_dialogs->count("question"), 0);
+    std::unique_ptr<CRacewayIo> io(
+        CRacewayIoFactory::createFromConfiguration(raceway.ioSettings()));
+    QCOMPARE(io->inputPattern(9), 0x0201u); // chaos button first
+    QCOMPARE(io->inputPattern(1), 0x0202u);
+    QCOMPARE(io->inputPattern(2), 0x0203u);
+    QCOMPARE(static_cast<CRaceControlIo*>(io.get())->portName(0), pty->slavePath());
+}
+
+void TestInterfacePage::backToStartDropsTheObject()
+{
+    WizardDriver& driver = toInterfacePage();
+    driver.next();
+    QVERIFY(m_wizard->interfacePage()->interfaceObject());
+    driver.back();
+    driver.back();
+    QVERIFY(!m_wizard->interfacePage()->interfaceObject());
+}
+
+QTEST_MAIN(TestInterfacePage)
+#include "tst_interfacepage.moc"
