@@ -10,5 +10,7 @@ export XDG_CACHE_HOME="$dir/cache" XDG_RUNTIME_DIR="$dir/runtime"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 # Qt's platform plugins keep a few objects until the process ends.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# No test may start a speech daemon: it would outlive the test run.
+export SPEECHD_CMD="${SPEECHD_CMD:-/bin/false}"
 cd "$dir" || exit 1
 "$@"

@@ -16,7 +16,7 @@ packages=(
     libbenchmark-dev
     qtspeech5-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-liberation2
     xvfb xauth x11-utils xdotool imagemagick dbus dbus-x11 socat sox poppler-utils
 )
 

@@ -105,23 +105,23 @@
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Maßstab (1/X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale (1/X)</translation>
     </message>
     <message>
         <source>Klasse</source>
-        <translation type="unfinished"></translation>
+        <translation>Class</translation>
     </message>
     <message>
         <source>Tankgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Tank size</translation>
     </message>
     <message>
         <source>Reserveanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserve level</translation>
     </message>
 </context>
 <context>
@@ -166,7 +166,7 @@
     <name>CDriverList</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Fahrer Name</source>
@@ -232,15 +232,15 @@
     <name>CRaceList</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>date</source>
-        <translation type="unfinished"></translation>
+        <translation>date</translation>
     </message>
     <message>
         <source>settings</source>
-        <translation type="unfinished"></translation>
+        <translation>settings</translation>
     </message>
     <message>
         <source>Spur</source>
@@ -279,15 +279,15 @@
     <name>CRacewayList</name>
     <message>
         <source>Aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Active</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Slots</translation>
     </message>
 </context>
 </TS>

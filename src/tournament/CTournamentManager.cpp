@@ -1,6 +1,6 @@
 #include "CTournamentManager.h"
 
-#include "CTournamentConfiguration.h"
+#include "CKovexTournament.h"
 #include "CTournamentHeat.h"
 #include "CTournamentList.h"
 #include "database/CRacewayList.h"
@@ -17,8 +17,8 @@ CTournamentManager::CTournamentManager(QObject* parent, DialogFactory makeDialog
 {
     if (m_storage->count() > 0)
         *m_tournament = m_storage->tournament(0);
-    if (makeDialog)
-        m_dialog = makeDialog(m_tournament.get());
+    m_dialog = makeDialog ? makeDialog(m_tournament.get())
+                          : std::make_unique<CKovexTournament>(m_tournament.get());
 }
 
 CTournamentManager::~CTournamentManager()
@@ -101,7 +101,9 @@ bool CTournamentManager::startTournament()
 {
     const CRaceway current = m_raceways->currentRaceway();
     if (m_tournament->isInProgress()) {
-        if (current.id() == m_tournament->raceway().id()) {
+        // The same raceway with another number of lanes needs other heats as well.
+        if (current.id() == m_tournament->raceway().id() &&
+            current.numberOfTracks() == m_tournament->raceway().numberOfTracks()) {
             if (m_heats.isEmpty()) {
                 m_nextHeat = 0;
                 if (!createHeats())
@@ -154,12 +156,15 @@ bool CTournamentManager::startNextHeat()
 void CTournamentManager::startCurrentHeat()
 {
     // Never from inside the race logic's own report of the previous race: the start happens
-    // once that call has returned.
+    // once that call has returned. Only the latest request counts, so an end and a new start in
+    // between never start a heat twice.
     const int heat = m_currentHeat;
+    const int request = ++m_startRequest;
     QMetaObject::invokeMethod(
         this,
-        [this, heat]() {
-            if (!m_running || heat != m_currentHeat || heat < 0 || heat >= m_heats.size())
+        [this, heat, request]() {
+            if (!m_running || request != m_startRequest || heat != m_currentHeat || heat < 0 ||
+                heat >= m_heats.size())
                 return;
             emit startTournamentRace(prepareHeatRace());
             // The race logic holds the new race now; the replaced heats can go.
@@ -191,6 +196,8 @@ void CTournamentManager::tournamentRaceFinished()
 {
     if (!m_running)
         return;
+    // The heat is driven, whatever happens before the question below is asked.
+    m_nextHeat = m_currentHeat + 1;
     // Asked once the race logic's report has returned, not inside it.
     QMetaObject::invokeMethod(this, &CTournamentManager::onHeatFinished, Qt::QueuedConnection);
 }
@@ -199,7 +206,6 @@ void CTournamentManager::onHeatFinished()
 {
     if (!m_running)
         return;
-    m_nextHeat = m_currentHeat + 1;
     if (m_nextHeat < m_heats.size()) {
         if (CDialogs::instance().question(nullptr, tr("Nächsten Lauf starten?"),
                                           tr("Soll der nächste Lauf gestartet werden?"),

@@ -23,8 +23,8 @@ class CTournamentManager : public QObject
 public:
     using DialogFactory = std::function<std::unique_ptr<CTournamentConfiguration>(CTournament*)>;
 
-    // The dialog factory makes the configuration dialog on the manager's record; without one
-    // the tournament dialog is used.
+    // The dialog factory makes the configuration dialog on the manager's record (tests give
+    // their own); without one the tournament dialog is used.
     explicit CTournamentManager(QObject* parent = nullptr, DialogFactory makeDialog = nullptr);
     ~CTournamentManager() override;
 
@@ -71,4 +71,6 @@ private:
     // The first heat that has not been run to its end: a heat interrupted by ending the
     // tournament is run again when it continues.
     int m_nextHeat = 0;
+    // Counts the queued heat starts; only the latest one runs.
+    int m_startRequest = 0;
 };

@@ -14,6 +14,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QSqlQueryModel>
 #include <QtTest>
 
 #include <memory>
@@ -59,7 +60,10 @@ private slots:
     void groupsRunTwoHeatsAndFinish();
     void declinedNextHeatContinuesLater();
     void interruptedHeatIsRunAgain();
+    void racewayChangeStartsFromTheFirstHeat_data();
     void racewayChangeStartsFromTheFirstHeat();
+    void heatFinishedBeforeTheEndIsNotRunAgain();
+    void endAndRestartStartTheHeatOnce();
     void groupsWithoutLanesAreRefused();
     void cancelledHeatIsRepeatedWithANewRace();
     void quickRaceStopIsIgnored();
@@ -269,8 +273,16 @@ void TestTournamentManager::interruptedHeatIsRunAgain()
     QCOMPARE(m_manager->currentHeat(), 1);
 }
 
+void TestTournamentManager::racewayChangeStartsFromTheFirstHeat_data()
+{
+    QTest::addColumn<bool>("sameRaceway");
+    QTest::newRow("another raceway") << false;
+    QTest::newRow("the same raceway with fewer lanes") << true;
+}
+
 void TestTournamentManager::racewayChangeStartsFromTheFirstHeat()
 {
+    QFETCH(bool, sameRaceway);
     configure(4, CTournament::LaneRotation);
     m_manager->tournamentTrigger();
     QTRY_COMPARE(m_started.size(), 1);
@@ -278,9 +290,21 @@ void TestTournamentManager::racewayChangeStartsFromTheFirstHeat()
     finishHeat();
     QTRY_VERIFY(!m_manager->isRunning());
 
-    RaceLogicHarness::RacewayOptions options;
-    options.lanes = 2;
-    RaceLogicHarness::installRaceway(options);
+    if (sameRaceway) {
+        CRacewayList list;
+        CRaceway raceway = list.currentRaceway();
+        raceway.clearTracks();
+        raceway.addTrack(CRacewayTrack());
+        raceway.addTrack(CRacewayTrack());
+        for (int row = 0; row < list.count(); ++row)
+            if (list.raceway(row).id() == raceway.id())
+                QVERIFY(list.updateRaceway(list.simpleModel()->index(row, 0), raceway));
+        QCOMPARE(list.currentRaceway().numberOfTracks(), 2);
+    } else {
+        RaceLogicHarness::RacewayOptions options;
+        options.lanes = 2;
+        RaceLogicHarness::installRaceway(options);
+    }
     m_harness->logic().adaptToRaceway();
 
     // "Nein" keeps the tournament where it was.
@@ -295,6 +319,38 @@ void TestTournamentManager::racewayChangeStartsFromTheFirstHeat()
     QCOMPARE(m_manager->heatCount(), 4);
     QCOMPARE(m_manager->currentHeat(), 0);
     QCOMPARE(memberNames(m_started.at(1)), QStringList({"Fahrer 0", "Fahrer 1"}));
+}
+
+void TestTournamentManager::heatFinishedBeforeTheEndIsNotRunAgain()
+{
+    configure(4, CTournament::LaneRotation);
+    m_manager->tournamentTrigger();
+    QTRY_COMPARE(m_started.size(), 1);
+    // The race logic reports heat 0 as driven; the operator ends the tournament before the
+    // question about the next heat comes up.
+    m_manager->tournamentRaceFinished();
+    m_manager->tournamentTrigger();
+    QVERIFY(!m_manager->isRunning());
+    QTRY_VERIFY(!m_harness->logic().isRunning());
+
+    m_manager->tournamentTrigger();
+    QTRY_COMPARE(m_started.size(), 2);
+    QCOMPARE(m_manager->currentHeat(), 1);
+    QCOMPARE(m_dialogs->count("question"), 0);
+}
+
+void TestTournamentManager::endAndRestartStartTheHeatOnce()
+{
+    configure(4, CTournament::LaneRotation);
+    // Start, end and start again before the first start has happened.
+    m_manager->tournamentTrigger();
+    m_manager->tournamentTrigger();
+    m_manager->tournamentTrigger();
+    QVERIFY(m_manager->isRunning());
+    QTRY_COMPARE(m_started.size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_started.size(), 1);
+    QCOMPARE(m_manager->currentHeat(), 0);
 }
 
 void TestTournamentManager::groupsWithoutLanesAreRefused()

@@ -1,0 +1,199 @@
+// The lane voice over Qt: the words it speaks, which clip files it takes, and that it never
+// blocks, with or without a sound device and a speech engine. Under ctest no speech server is
+// started (it would outlive the test); run the test by hand in a session with a running
+// speech-dispatcher to hear the real voice.
+
+#include "platform/sound/CQtVoiceOutput.h"
+#include "platform/sound/SpeechText.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextToSpeech>
+
+class TestVoice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textsBecomeWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("laps without leading zeros") << "012"
+                                                    << "de"
+                                                    << "12";
+        QTest::newRow("many laps") << "12345"
+                                   << "en"
+                                   << "12345";
+        QTest::newRow("negative laps") << " -5"
+                                       << "de"
+                                       << "minus 5";
+        QTest::newRow("lap time, German") << "00:05:734"
+                                          << "de"
+                                          << "5,734 Sekunden";
+        QTest::newRow("lap time, English") << "00:05:734"
+                                           << "en"
+                                           << "5.734 seconds";
+        QTest::newRow("whole seconds") << "00:07:000"
+                                       << "de"
+                                       << "7 Sekunden";
+        QTest::newRow("one second") << "00:01:000"
+                                    << "en"
+                                    << "1 second";
+        QTest::newRow("trailing zeros unsaid") << "00:05:700"
+                                               << "de"
+                                               << "5,7 Sekunden";
+        QTest::newRow("with minutes") << "01:05:034"
+                                      << "de"
+                                      << "1 Minute 5,034 Sekunden";
+        QTest::newRow("minutes, English") << "02:00:500"
+                                          << "en"
+                                          << "2 minutes 0.5 seconds";
+        QTest::newRow("best lap") << "B00:05:734"
+                                  << "de"
+                                  << "Bestzeit 5,734 Sekunden";
+        QTest::newRow("best lap, English") << "B00:05:734"
+                                           << "en"
+                                           << "Best lap 5.734 seconds";
+        QTest::newRow("sector 1") << "S100:02:100"
+                                  << "de"
+                                  << "Sektor 1 2,1 Sekunden";
+        QTest::newRow("sector 2, English") << "S200:01:900"
+                                           << "en"
+                                           << "Sector 2 1.9 seconds";
+        QTest::newRow("empty says nothing") << ""
+                                            << "de"
+                                            << "";
+        QTest::newRow("other language, English words") << "00:05:734"
+                                                       << "fr"
+                                                       << "5.734 seconds";
+        QTest::newRow("anything else as it stands") << "Boxenstopp"
+                                                    << "de"
+                                                    << "Boxenstopp";
+    }
+    void textsBecomeWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, language);
+        QFETCH(QString, words);
+        QCOMPARE(SpeechText::toWords(text, language), words);
+    }
+
+    void onlyPlayableWavFilesLoad_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("playable");
+        const auto wav = [](quint16 format, const QByteArray& before = QByteArray()) {
+            QByteArray fmt("fmt ");
+            fmt.append("\x10\0\0\0", 4);
+            fmt.append(char(format & 0xff)).append(char(format >> 8));
+            fmt.append("\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0", 14);
+            return QByteArray("RIFF\x24\0\0\0WAVE", 12) + before + fmt +
+                   QByteArray("data\0\0\0\0", 8);
+        };
+        QTest::newRow("PCM") << wav(1) << true;
+        QTest::newRow("data before its format")
+            << QByteArray("RIFF\x24\0\0\0WAVEdata\0\0\0\0", 20) << false;
+        QTest::newRow("PCM after another chunk")
+            << wav(1, QByteArray("LIST\x02\0\0\0ab", 10)) << true;
+        QTest::newRow("compressed") << wav(0x55) << false;
+        QTest::newRow("not RIFF") << QByteArray("ID3\x03 an mp3 file, not a wave") << false;
+        QTest::newRow("truncated") << wav(1).left(20) << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void onlyPlayableWavFilesLoad()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, playable);
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("clip.wav"));
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QCOMPARE(CQtVoiceOutput::isPlayableWav(name), playable);
+        CQtVoiceOutput voice;
+        QCOMPARE(voice.load(name.toUtf8().constData()) >= 0, playable);
+    }
+
+    void theProgramsOwnSoundsLoad()
+    {
+        CQtVoiceOutput voice;
+        int index = 0;
+        for (const char* name : {"newBestLap", "driveThrough", "redLight", "greenLight",
+                                 "fuelReserve", "fuelEmpty", "raceEnd"}) {
+            const QByteArray file = QByteArray(KURVOMAT_SOUNDS_DIR "/") + name + ".wav";
+            QCOMPARE(voice.load(file.constData()), index++);
+        }
+        QCOMPARE(CQtVoiceOutput::wavDurationMs(QStringLiteral(KURVOMAT_SOUNDS_DIR "/raceEnd.wav")),
+                 800);
+        QCOMPARE(voice.load(""), -1);
+        QCOMPARE(voice.load("/no/such/file.wav"), -1);
+        voice.unloadAll();
+        QCOMPARE(voice.load(KURVOMAT_SOUNDS_DIR "/raceEnd.wav"), 0);
+    }
+
+    void callsReturnAtOnceAndTheQueueEmpties()
+    {
+        CQtVoiceOutput voice(QStringList{}); // no speech engine
+        voice.setLocale("de");
+        const int clip = voice.load(KURVOMAT_SOUNDS_DIR "/driveThrough.wav");
+        QElapsedTimer timer;
+        timer.start();
+        voice.stop();
+        voice.enqueue(clip);
+        voice.enqueue("012");
+        voice.enqueue(17); // an index never loaded is ignored
+        voice.play();
+        QVERIFY2(timer.elapsed() < 200, "an announcement waited for the sound");
+        // Silence without a device or an engine, sound with them: either way the queue runs out.
+        QTRY_VERIFY_WITH_TIMEOUT(voice.isIdle(), 15000);
+        voice.play(); // an empty queue
+        QTRY_VERIFY(voice.isIdle());
+    }
+
+    void stopEndsOnlyItsOwnLane()
+    {
+        CQtVoiceOutput first(QStringList{});
+        CQtVoiceOutput second(QStringList{});
+        for (CQtVoiceOutput* voice : {&first, &second}) {
+            voice->setLocale("en");
+            voice->enqueue(voice->load(KURVOMAT_SOUNDS_DIR "/greenLight.wav"));
+            voice->enqueue(voice->load(KURVOMAT_SOUNDS_DIR "/raceEnd.wav"));
+            voice->play();
+        }
+        first.stop();
+        QVERIFY(first.isIdle());
+        QVERIFY(!second.isIdle());
+        QTRY_VERIFY_WITH_TIMEOUT(second.isIdle(), 5000);
+    }
+
+    void speaksWhereAnEngineIsInstalled()
+    {
+        CQtVoiceOutput voice;
+        QSignalSpy checked(&voice, &CQtVoiceOutput::speechEngineChecked);
+        QVERIFY(checked.isValid());
+        QElapsedTimer timer;
+        timer.start();
+        voice.setLocale("de");
+        voice.enqueue("B00:05:734");
+        voice.play();
+        QVERIFY2(timer.elapsed() < 200, "starting the engine held up the caller");
+        QTRY_VERIFY_WITH_TIMEOUT(checked.count() == 1 || timer.elapsed() > 20000, 25000);
+        if (checked.isEmpty())
+            QSKIP("the speech engine did not start within 20 s (a speech-dispatcher that hangs)");
+        if (!checked.at(0).at(0).toBool())
+            QSKIP("no speech engine could be started here");
+        if (QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
+            QCOMPARE(checked.at(0).at(1).toString(), QStringLiteral("speechd"));
+        QTRY_VERIFY_WITH_TIMEOUT(voice.isIdle(), 60000);
+    }
+};
+
+QTEST_MAIN(TestVoice)
+#include "tst_voice.moc"
