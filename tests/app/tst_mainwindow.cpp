@@ -2,6 +2,7 @@
 #include "RecordingVoice.h"
 #include "race/RaceLogicHarness.h"
 
+#include "app/CClickableLabel.h"
 #include "app/CInfoFrame.h"
 #include "app/CKovexPortSimulator.h"
 #include "app/CLights.h"
@@ -58,6 +59,10 @@ private slots:
     void escapeAsks();
     void raceSettingsDialogResult();
     void settingsDialogResult();
+    void csvStore_data();
+    void csvStore();
+    void failedCsvWriteIsShown();
+    void aboutBox();
 
 private:
     static CRaceway installRaceway(int lanes, bool power = false);
@@ -752,6 +757,126 @@ void TestMainWindow::settingsDialogResult()
     installRaceway(4);
     w.newRacewaySelected();
     QCOMPARE(f.lanes().size(), 4);
+}
+
+void TestMainWindow::csvStore_data()
+{
+    QTest::addColumn<int>("approach");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("path"); // "ask:" and the proposed name when the dialog asks
+    for (const QString& folder : {QString(), QString("/x"), QString("/x/")}) {
+        const QString shown = folder.isEmpty() ? QString("empty") : folder;
+        QTest::addRow("ask, folder %s", qPrintable(shown)) << 0 << folder << "Anna"
+                                                           << "ask:_Anna_Unbekannt.csv";
+        QTest::addRow("default folder %s", qPrintable(shown))
+            << 1 << folder << "Anna"
+            << (folder.isEmpty() ? "ask:_Anna_Unbekannt.csv" : "/x/_Anna_Unbekannt.csv");
+    }
+    QTest::newRow("slash in a name") << 1 << "/x"
+                                     << "AC/DC"
+                                     << "/x/_AC_DC_Unbekannt.csv";
+    QTest::newRow("colon and space in a name") << 0 << ""
+                                               << "Dr. No: 007"
+                                               << "ask:_Dr._No__007_Unbekannt.csv";
+}
+
+void TestMainWindow::csvStore()
+{
+    QFETCH(int, approach);
+    QFETCH(QString, folder);
+    QFETCH(QString, driver);
+    QFETCH(QString, path);
+    installRaceway(2);
+    RaceLogicHarness::storedDriver(driver);
+    CSettingsData settings;
+    settings.setStorageApproach(approach);
+    settings.setStorageDefaultPath(folder);
+    MainWindowFixture f(settings);
+    CKovexMainDialog& w = f.create();
+    CTrackDisplay* lane = w.laneDisplay(0);
+    lane->driverCombo()->setCurrentIndex(lane->driverCombo()->findText(driver));
+    w.quickRaceTrigger(); // the members are taken from the lanes
+    // A choice changed after the race does not rename the stored race's file.
+    lane->driverCombo()->setCurrentIndex(0);
+
+    CFakeDialogs dialogs;
+    dialogs.fileNames = QStringList{QStringLiteral("/chosen/race.csv")};
+    QSignalSpy stored(&w, &CKovexMainDialog::raceStoreToCsv);
+    QVERIFY(stored.isValid());
+    const QString before = QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss");
+    w.action(CKovexMainDialog::StoreAction)->trigger();
+    const QString after = QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss");
+    QCOMPARE(stored.count(), 1);
+    QString written = stored.at(0).at(0).toString();
+    if (path.startsWith("ask:")) {
+        QCOMPARE(dialogs.count("save"), 1);
+        QCOMPARE(written, QString("/chosen/race.csv"));
+        path = path.mid(4);
+    } else {
+        QCOMPARE(dialogs.count("save"), 0);
+        const QString name = QFileInfo(written).fileName();
+        QVERIFY(written.startsWith("/x/") && !written.startsWith("/x//"));
+        QVERIFY2(name.startsWith(before) || name.startsWith(after), qPrintable(name));
+        QCOMPARE(written.left(3) + name.mid(before.size()), path);
+    }
+}
+
+void TestMainWindow::failedCsvWriteIsShown()
+{
+    installRaceway(1);
+    MainWindowFixture f;
+    CKovexMainDialog& w = f.create();
+    CRaceLogic logic(&f.settings, f.race);
+    logic.setIoStopTimeout(200);
+    logic.setIoCreator([](const CRaceway&) {
+        return std::unique_ptr<CRacewayIo>(std::make_unique<FakeRacewayIo>());
+    });
+    logic.adaptToRaceway();
+    connectWindowAndLogic(&w, &logic);
+    f.raceSettings.setStartType(0);
+    w.quickRaceTrigger();
+    w.quickRaceTrigger();
+    QTRY_VERIFY(!w.isRaceRunning());
+
+    QSignalSpy finished(&logic, &CRaceLogic::storeFinished);
+    QVERIFY(finished.isValid());
+    CFakeDialogs dialogs;
+    dialogs.fileNames = QStringList{QStringLiteral("/no/such/folder/race.csv")};
+    w.raceStoreTrigger();
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    const QString message = finished.at(0).at(1).toString();
+    QVERIFY(!message.isEmpty());
+    QCOMPARE(w.infoFrame()->findChild<CClickableLabel*>()->text(), message);
+}
+
+void TestMainWindow::aboutBox()
+{
+    installRaceway(1);
+    MainWindowFixture f;
+    CKovexMainDialog& w = f.create();
+    QString text = w.aboutText();
+    QVERIFY(text.contains(QLatin1String(qVersion())));
+    QVERIFY(text.contains("zxing-cpp"));
+    QVERIFY(!text.contains("href=\"LICENSE"));
+    QVERIFY(text.contains("Bedienungsanleitung.pdf"));
+    QFile manual("Bedienungsanleitung.pdf");
+    const QString manualUrl = QUrl::fromLocalFile(QFileInfo(manual).absoluteFilePath()).toString();
+    QVERIFY(!text.contains(manualUrl)); // no manual here: nothing to link to
+    QVERIFY(manual.open(QIODevice::WriteOnly));
+    manual.close();
+    text = w.aboutText();
+    QVERIFY(text.contains(manualUrl));
+    manual.remove();
+
+    QString title;
+    onNextModal([&title](QWidget* modal) {
+        title = modal->windowTitle();
+        static_cast<QDialog*>(modal)->accept();
+    });
+    w.showAboutDialog();
+    QCOMPARE(title, QString("Über den Kurvomat"));
 }
 
 QTEST_MAIN(TestMainWindow)
