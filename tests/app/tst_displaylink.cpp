@@ -31,9 +31,12 @@ private slots:
 
 private:
     static quint16 freeLoopbackPort();
-    // The main instance's working folder, with a two-lane raceway on the board as current one.
+    // The main instance's working folder, with a three-lane raceway on the board as current one
+    // (the client's own default raceway has two).
     static bool prepareMainFolder(const QString& folder, const QString& boardPort);
-    static CTrackDisplay* laneDisplay(CKovexMainDialog* window, int lane);
+    static int laneCount(CKovexMainDialog* window);
+    // The laps that lane 1 to 8 shows.
+    static QString lapsShown(CKovexMainDialog* window, int lane);
 };
 
 void TestDisplayLink::cleanup()
@@ -57,7 +60,7 @@ bool TestDisplayLink::prepareMainFolder(const QString& folder, const QString& bo
         CRaceway raceway;
         raceway.setName(QStringLiteral("Brettbahn"));
         raceway.clearTracks();
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < 3; ++i) {
             CRacewayTrack track;
             track.setLength(1000);
             raceway.addTrack(track);
@@ -79,14 +82,18 @@ bool TestDisplayLink::prepareMainFolder(const QString& folder, const QString& bo
     return QDir::setCurrent(previous);
 }
 
-CTrackDisplay* TestDisplayLink::laneDisplay(CKovexMainDialog* window, int lane)
+int TestDisplayLink::laneCount(CKovexMainDialog* window)
 {
-    for (CTrackDisplay* display : window->findChildren<CTrackDisplay*>()) {
-        if (display->displayMode() == CTrackDisplay::LaneMode &&
-            display->numberLabel()->text() == QString::number(lane))
-            return display;
-    }
-    return nullptr;
+    int lanes = 0;
+    for (CTrackDisplay* display : window->trackDisplays())
+        lanes += display->displayMode() == CTrackDisplay::LaneMode ? 1 : 0;
+    return lanes;
+}
+
+QString TestDisplayLink::lapsShown(CKovexMainDialog* window, int lane)
+{
+    CTrackDisplay* display = window->laneDisplay(lane - 1);
+    return display ? display->lapsLabel()->text() : QString();
 }
 
 void TestDisplayLink::raceOnTheMainInstanceShowsOnTheClient()
@@ -122,24 +129,22 @@ void TestDisplayLink::raceOnTheMainInstanceShowsOnTheClient()
         CKovexMain client(nullptr, options);
         CKovexMainDialog* window = client.mainWindow();
 
-        // The client takes the main instance's raceway: two lanes.
-        QTRY_VERIFY_WITH_TIMEOUT(laneDisplay(window, 2) != nullptr, 20000);
+        // The client takes the main instance's raceway.
+        QTRY_COMPARE_WITH_TIMEOUT(laneCount(window), 3, 20000);
         // The board is opened and the quick race runs once the main instance has set it up.
         QTRY_VERIFY_WITH_TIMEOUT(!board.commands().isEmpty(), 20000);
 
         // Crossings of lane 1 until the client shows a lap: the first ones may come before the
         // main instance's quick race has started.
-        const QString lapsBefore = laneDisplay(window, 2)->lapsLabel()->text();
+        const QString lapsBefore = lapsShown(window, 2);
         int stamp = 1000;
-        for (int i = 0;
-             i < 40 && laneDisplay(window, 1)->lapsLabel()->text() != CTrackDisplay::lapsText(1);
-             ++i) {
+        for (int i = 0; i < 40 && lapsShown(window, 1) != CTrackDisplay::lapsText(1); ++i) {
             board.write(QStringLiteral(":S3,%1;\r\n").arg(stamp).toLatin1());
             stamp += 3000;
             QTest::qWait(500);
         }
-        QCOMPARE(laneDisplay(window, 1)->lapsLabel()->text(), CTrackDisplay::lapsText(1));
-        QCOMPARE(laneDisplay(window, 2)->lapsLabel()->text(), lapsBefore);
+        QCOMPARE(lapsShown(window, 1), CTrackDisplay::lapsText(1));
+        QCOMPARE(lapsShown(window, 2), lapsBefore);
     }
 
     mainInstance.terminate();
