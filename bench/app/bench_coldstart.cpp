@@ -68,8 +68,13 @@ void BM_ColdStart(benchmark::State& state)
         CDatabase::instance();
         const std::unique_ptr<CRace> race = storedRace();
         CRaceList list;
-        for (int i = 0; i < races; ++i)
-            list.storeRace(*race, QStringLiteral("Rennen %1").arg(i));
+        for (int i = 0; i < races; ++i) {
+            if (!list.storeRace(*race, QStringLiteral("Rennen %1").arg(i))) {
+                CDatabase::release();
+                state.SkipWithError("the races could not be stored");
+                return;
+            }
+        }
         CDatabase::release();
     }
 
