@@ -158,8 +158,7 @@ void CKovexMain::connectServerMode()
     connect(logic, &CRaceLogic::emitRaceManagementEvent, window,
             &CKovexMainDialog::HandleRaceManagementEvent);
     // A store's result, good or bad, is never silent.
-    connect(logic, &CRaceLogic::storeFinished, window,
-            [window](bool, const QString& message) { window->setAdditionalInfo(message); });
+    connect(logic, &CRaceLogic::storeFinished, window, &CKovexMainDialog::raceStoreFinished);
 
     connect(logic, &CRaceLogic::RaceEventHappened, server, &CKovexNetworkServer::HandleEventRace);
     connect(logic, &CRaceLogic::RaceStarted, server, &CKovexNetworkServer::vSetUiRaceStarted);
@@ -194,8 +193,6 @@ void CKovexMain::connectServerMode()
     connect(window, &CKovexMainDialog::raceStoreToCsv, logic, &CRaceLogic::saveToCsv);
     connect(window, qOverload<bool>(&CKovexMainDialog::raceTrackPowerSwitch), logic,
             &CRaceLogic::allTracksPower);
-    connect(window, qOverload<int, bool>(&CKovexMainDialog::raceTrackPowerSwitch), logic,
-            &CRaceLogic::trackPower);
     connect(window, &CKovexMainDialog::raceTrackPowerToggle, logic, &CRaceLogic::trackPowerToggle);
     connect(window, &CKovexMainDialog::racewayChanged, logic, &CRaceLogic::adaptToRaceway);
     connect(window, &CKovexMainDialog::emitRaceManagementCommand, logic,
