@@ -1,5 +1,7 @@
 #include "CSoundHandler.h"
 
+#include <QDebug>
+#include <QFileInfo>
 #include <QSound>
 
 CSoundHandler::CSoundHandler() = default;
@@ -8,6 +10,14 @@ CSoundHandler::~CSoundHandler() = default;
 
 void CSoundHandler::setSound(Effect effect, const QString& fileName)
 {
+    // Qt's sample cache can hang for good when a sound whose file failed to load is deleted, as
+    // the next settings change or the end of the program does: a missing file gets no sound.
+    if (!QFileInfo(fileName).isFile()) {
+        if (!fileName.isEmpty())
+            qDebug().noquote() << "CSoundHandler: no sound file" << fileName;
+        m_sounds[effect].reset();
+        return;
+    }
     m_sounds[effect] = std::make_unique<QSound>(fileName);
     // Playing and stopping at once makes the first real play start without delay.
     m_sounds[effect]->setLoops(0);

@@ -1,4 +1,6 @@
+#include "app/CClickableLabel.h"
 #include "app/CClientShutdown.h"
+#include "app/CInfoFrame.h"
 #include "app/CKovexMain.h"
 #include "app/CKovexMainDialog.h"
 #include "common/CFakeDialogs.h"
@@ -41,6 +43,15 @@ public:
     int calls = 0;
 };
 
+// Every text of the window's information frame.
+QString infoLine(CKovexMainDialog* window)
+{
+    QStringList texts;
+    for (CClickableLabel* label : window->infoFrame()->findChildren<CClickableLabel*>())
+        texts << label->text();
+    return texts.join(QLatin1Char('\n'));
+}
+
 // The program's top-level object with a fake interface in place of the hardware.
 struct Program
 {
@@ -76,6 +87,7 @@ private slots:
     void quickRaceCountsOnTheInterfaceThatStays();
     void serverSendsRacesAndTournamentHeats();
     void clientTakesTheShutdownRequest();
+    void listenFailureIsShown();
     void unusableDatabaseIsReported();
 
 private:
@@ -197,6 +209,20 @@ void TestKovexMain::clientTakesTheShutdownRequest()
     QCOMPARE(m_powerOff.calls, 1);
 }
 
+void TestKovexMain::listenFailureIsShown()
+{
+    QTcpServer occupant;
+    QVERIFY(occupant.listen(QHostAddress::AnyIPv4, 0));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Error: Server could not be opened")));
+    Program program({"--port", QString::number(occupant.serverPort())});
+    QVERIFY(!program.main->networkServer()->isServerRunning());
+    QVERIFY(!program.main->networkServer()->listenError().isEmpty());
+    QVERIFY2(
+        infoLine(program.main->mainWindow()).contains(program.main->networkServer()->listenError()),
+        qPrintable(infoLine(program.main->mainWindow())));
+}
+
 void TestKovexMain::unusableDatabaseIsReported()
 {
     {
@@ -210,6 +236,8 @@ void TestKovexMain::unusableDatabaseIsReported()
     QTRY_VERIFY(program.main->isStarted());
     QCOMPARE(m_dialogs->count(QStringLiteral("warning")), 1);
     QVERIFY(m_dialogs->lastText(QStringLiteral("warning")).contains(QStringLiteral("kurvomat.db")));
+    QVERIFY(
+        infoLine(program.main->mainWindow()).contains(QStringLiteral("Datenbank nicht benutzbar")));
     program.main.reset();
     QVERIFY(QFile::remove(QStringLiteral("kurvomat.db")));
 }
