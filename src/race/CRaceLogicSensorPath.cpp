@@ -130,9 +130,13 @@ int CRaceLogic::kindFromFlags(int flags)
 
 void CRaceLogic::handleDriveThrough(const QBitArray& inputs, int timestamp)
 {
-    // A phase that has ended keeps its result while it waits for the operator.
-    if (phaseHasEnded())
+    // A phase that has ended keeps its result while it waits for the operator; the lanes still
+    // follow the sensors, so the next phase sees a car's first crossing as one.
+    if (phaseHasEnded()) {
+        for (auto& logic : m_memberLogics)
+            logic->noteInputs(inputs);
         return;
+    }
     const int startCount = m_startCount;
     const int laneGeneration = m_laneGeneration;
     const int state = m_state;

@@ -22,6 +22,7 @@ private slots:
     void winningConditionsThroughTheSensorPath_data();
     void winningConditionsThroughTheSensorPath();
     void raceEndsByItsTimeLimit();
+    void sensorReleasedWhileAPhaseWaitsCountsInTheNext();
     void deletingTheRaceOnAFalseStart_data();
     void deletingTheRaceOnAFalseStart();
 
@@ -327,6 +328,32 @@ void TestRaceLogicResults::raceEndsByItsTimeLimit()
     // Crossings after the end are dropped.
     harness.cross(0, sensorBase + 200);
     QCOMPARE(perLane(harness, lapsOf), QStringLiteral("0 1"));
+}
+
+// A state interface: the crossing that ends the training is released while the training waits
+// for the operator. The lane must see the release, or the car's first crossing of the race reads
+// as a sensor still held and its first lap is lost.
+void TestRaceLogicResults::sensorReleasedWhileAPhaseWaitsCountsInTheNext()
+{
+    CRaceSettings settings;
+    settings.setStartType(0);
+    settings.setTrainingType(2);
+    settings.setTrainingNumberOfLaps(1);
+    settings.setEndType(0);
+    RaceLogicHarness harness;
+    harness.create(settings, {}, {}, false);
+    CRaceLogic& logic = harness.logic();
+
+    logic.vStartQuickRace(harness.race());
+    harness.cross(0, sensorBase);
+    harness.cross(0, sensorBase + 100);
+    QCOMPARE(logic.phaseState(), int(CRaceLogic::TrainingFinished));
+    logic.handleRaceManagementCommand(CRaceManagementCommand(1));
+    QCOMPARE(logic.phaseState(), int(CRaceLogic::RaceRunning));
+
+    harness.cross(0, sensorBase + 1000);
+    harness.cross(0, sensorBase + 1100);
+    QCOMPARE(perLane(harness, lapsOf), QStringLiteral("1 0"));
 }
 
 void TestRaceLogicResults::deletingTheRaceOnAFalseStart_data()
