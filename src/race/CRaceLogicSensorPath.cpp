@@ -173,6 +173,7 @@ void CRaceLogic::handleDriveThrough(const QBitArray& inputs, int timestamp)
         CRaceMemberLogic* logic = m_memberLogics[i].get();
         const int lane = static_cast<int>(i);
         if (lapLimitReached(lane)) {
+            logic->noteInputs(inputs);
             finishLane(*logic);
             if (interrupted())
                 return;
