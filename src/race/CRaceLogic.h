@@ -297,4 +297,5 @@ private:
     std::map<int, QBitArray> m_sourceInputs;
     // The interface's clock minus the PC's, taken at the interface's latest sensor event.
     std::optional<qint64> m_interfaceClockOffset;
+    int m_interfaceStamp = 0;
 };

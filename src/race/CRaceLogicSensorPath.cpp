@@ -106,12 +106,14 @@ int CRaceLogic::stampOnInterfaceClock(int source, int timestamp)
         return timestamp;
     if (source == CDriveThroughEvent::interfaceSource) {
         m_interfaceClockOffset = qint64(timestamp) - CStopWatch::sharedClockMs();
+        m_interfaceStamp = timestamp;
         return timestamp;
     }
     if (!m_interfaceClockOffset)
         return timestamp;
-    return static_cast<int>(
-        qBound<qint64>(0, timestamp + *m_interfaceClockOffset, std::numeric_limits<int>::max()));
+    // A click queued before the interface's event is handled after it: never before its stamp.
+    const qint64 stamp = std::max<qint64>(timestamp + *m_interfaceClockOffset, m_interfaceStamp);
+    return static_cast<int>(std::min<qint64>(stamp, std::numeric_limits<int>::max()));
 }
 
 void CRaceLogic::handleSensorEvent(const QBitArray& inputs, int timestamp)
