@@ -1,3 +1,4 @@
+#include "KurvomatTranslations.h"
 #include "MainWindowFixture.h"
 #include "RecordingVoice.h"
 #include "race/RaceLogicHarness.h"
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 class TestMainWindow : public QObject
@@ -63,6 +65,7 @@ private slots:
     void csvStore();
     void failedCsvWriteIsShown();
     void aboutBox();
+    void englishShortcuts();
 
 private:
     static CRaceway installRaceway(int lanes, bool power = false);
@@ -877,6 +880,24 @@ void TestMainWindow::aboutBox()
     });
     w.showAboutDialog();
     QCOMPARE(title, QString("Über den Kurvomat"));
+}
+
+void TestMainWindow::englishShortcuts()
+{
+    installRaceway(2);
+    QTranslator translator;
+    QVERIFY(KurvomatTranslations::load(translator, "en"));
+    QCoreApplication::installTranslator(&translator);
+    MainWindowFixture f;
+    CKovexMainDialog& w = f.create();
+    const QString about = w.aboutText();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(w.windowTitle(), QString("Vel's lap counter"));
+    QCOMPARE(w.action(CKovexMainDialog::StartStopAction)->text(), QString("&start race"));
+    QCOMPARE(w.action(CKovexMainDialog::RaceSettingsAction)->shortcut(), QKeySequence("Ctrl+I"));
+    QCOMPARE(w.action(CKovexMainDialog::FastestLapsAction)->shortcut(), QKeySequence("Ctrl+F"));
+    QCOMPARE(w.action(CKovexMainDialog::AboutAction)->shortcut(), QKeySequence("Ctrl+A"));
+    QVERIFY(about.contains("UserManual.pdf"));
 }
 
 QTEST_MAIN(TestMainWindow)
