@@ -441,16 +441,25 @@ bool CCarList::exportCsv(const QString& fileName)
 
 int CCarList::importCsv(const QString& fileName)
 {
+    const CCsvImportResult result = importCsvFile(fileName);
+    return result.outcome == CCsvImportResult::Imported ? result.added : -1;
+}
+
+CCsvImportResult CCarList::importCsvFile(const QString& fileName)
+{
+    CCsvImportResult result;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qDebug().noquote() << "CCarList: cannot read" << fileName << ":" << file.errorString();
-        return -1;
+        result.outcome = CCsvImportResult::Unreadable;
+        return result;
     }
     QTextStream stream(&file);
     stream.setCodec("ISO 8859-1");
+    result.outcome = CCsvImportResult::UnknownFormat;
     if (stream.atEnd())
-        return -1;
-    const QStringList header = stream.readLine().split(QLatin1Char(';'));
+        return result;
+    const QStringList header = CCsvWriter::splitLine(stream.readLine());
 
     QStringList longHeader;
     for (const char* text : csvHeaders)
@@ -467,16 +476,23 @@ int CCarList::importCsv(const QString& fileName)
     else if (header == longHeader)
         fields = 25;
     else
-        return -1;
+        return result;
+    result.outcome = CCsvImportResult::Imported;
 
     // One transaction for the whole file: an import of hundreds of cars stays quick, and a file
     // is imported whole or not at all.
     int added = 0;
-    const bool stored = SqlRows::inTransaction([this, &stream, fields, &added] {
+    int skipped = 0;
+    const bool stored = SqlRows::inTransaction([this, &stream, fields, &added, &skipped] {
         while (!stream.atEnd()) {
-            const QStringList f = stream.readLine().split(QLatin1Char(';'));
-            if (f.size() != fields)
+            const QString line = stream.readLine();
+            if (line.isEmpty())
                 continue;
+            const QStringList f = CCsvWriter::splitLine(line);
+            if (f.size() != fields) {
+                ++skipped;
+                continue;
+            }
             CCar car;
             CFuelTank tank;
             car.setName(f.at(0));
@@ -513,8 +529,10 @@ int CCarList::importCsv(const QString& fileName)
                 bool ok = false;
                 car.setGuest(f.at(24).toInt(&ok) == 1 && ok);
             }
-            if (car.name().isEmpty() && car.originalManufacturer().isEmpty())
+            if (car.name().isEmpty() && car.originalManufacturer().isEmpty()) {
+                ++skipped;
                 continue;
+            }
             if (!addCar(car))
                 return false;
             ++added;
@@ -523,7 +541,10 @@ int CCarList::importCsv(const QString& fileName)
     });
     if (!stored) {
         qWarning() << "CCarList: the imported cars could not be stored";
-        return -1;
+        result.outcome = CCsvImportResult::StoreFailed;
+        return result;
     }
-    return added;
+    result.added = added;
+    result.skipped = skipped;
+    return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/CCsvImportResult.h"
 #include "model/CCar.h"
 
 #include <QModelIndex>
@@ -56,6 +57,8 @@ public:
 
     // Number of cars added, or -1 when the file cannot be read or has no known header line.
     int importCsv(const QString& fileName);
+    // The same with what happened to each line and why a file was refused.
+    CCsvImportResult importCsvFile(const QString& fileName);
     // True when the file was written completely.
     bool exportCsv(const QString& fileName);
 

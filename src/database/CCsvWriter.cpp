@@ -11,10 +11,26 @@ CCsvWriter::CCsvWriter() : QObject(nullptr)
 
 CCsvWriter::~CCsvWriter() = default;
 
+namespace {
+
+bool needsQuotes(const QString& field)
+{
+    return field.contains(QLatin1Char(';')) || field.contains(QLatin1Char('"'));
+}
+
+QString quoted(QString field)
+{
+    field.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + field + QLatin1Char('"');
+}
+
+} // namespace
+
 void CCsvWriter::setCell(int column, int row, const QString& value)
 {
     if (column < 0 || row < 0)
         return;
+    m_verbatim.remove(qMakePair(row, column));
     if (row >= m_rows.size())
         ensureRows(row + 1);
     if (!hasCell(row, column))
@@ -37,6 +53,86 @@ void CCsvWriter::setCell(int column, int row, bool value)
     setCell(column, row, value ? tr("ja") : tr("nein"));
 }
 
+void CCsvWriter::setTimeCell(int column, int row, const QTime& time, int timeFormat)
+{
+    setCell(column, row, timeText(time, timeFormat));
+    if (column >= 0 && row >= 0)
+        m_verbatim.insert(qMakePair(row, column));
+}
+
+QString CCsvWriter::timeText(const QTime& time, int timeFormat)
+{
+    if (!time.isValid())
+        return QString();
+    switch (timeFormat) {
+    case 0:
+        return time.toString(QStringLiteral("\"mm:ss:zzz\t\""));
+    case 1: {
+        const int ms = QTime(0, 0).msecsTo(time);
+        return QStringLiteral("%1,%2").arg(ms / 1000).arg(ms % 1000, 3, 10, QLatin1Char('0'));
+    }
+    default:
+        return time.toString(QStringLiteral("mm:ss,zzz"));
+    }
+}
+
+QString CCsvWriter::timeText(int ms, int timeFormat)
+{
+    return timeText(QTime(0, 0).addMSecs(ms), timeFormat);
+}
+
+QStringList CCsvWriter::splitLine(const QString& line)
+{
+    QStringList fields;
+    QString field;
+    int i = 0;
+    const int n = line.size();
+    while (true) {
+        field.clear();
+        if (i < n && line.at(i) == QLatin1Char('"')) {
+            // A quoted field ends at a quote that is not doubled; an unclosed one runs to the end.
+            ++i;
+            while (i < n) {
+                if (line.at(i) == QLatin1Char('"')) {
+                    if (i + 1 < n && line.at(i + 1) == QLatin1Char('"')) {
+                        field += QLatin1Char('"');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += line.at(i++);
+            }
+            // Anything between the closing quote and the next separator belongs to the field.
+            while (i < n && line.at(i) != QLatin1Char(';'))
+                field += line.at(i++);
+        } else {
+            while (i < n && line.at(i) != QLatin1Char(';'))
+                field += line.at(i++);
+        }
+        fields.append(field);
+        if (i >= n)
+            break;
+        ++i; // the separator
+    }
+    return fields;
+}
+
+QString CCsvWriter::lineOfRow(int row) const
+{
+    const QStringList& cells = m_rows.at(row);
+    QStringList written;
+    written.reserve(cells.size());
+    for (int column = 0; column < cells.size(); ++column) {
+        const QString& cell = cells.at(column);
+        written.append(m_verbatim.contains(qMakePair(row, column)) || !needsQuotes(cell)
+                           ? cell
+                           : quoted(cell));
+    }
+    return written.join(QLatin1Char(';'));
+}
+
 bool CCsvWriter::writeToFile(const QString& name)
 {
     m_fileName = name;
@@ -56,8 +152,8 @@ bool CCsvWriter::write()
     }
     QTextStream stream(&file);
     stream.setCodec("ISO 8859-1");
-    for (const QStringList& row : qAsConst(m_rows))
-        stream << row.join(QLatin1Char(';')) << '\n';
+    for (int row = 0; row < m_rows.size(); ++row)
+        stream << lineOfRow(row) << '\n';
     stream.flush();
     if (stream.status() != QTextStream::Ok || !file.commit()) {
         qWarning().noquote() << "CCsvWriter: writing" << m_fileName

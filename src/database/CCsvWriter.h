@@ -2,11 +2,14 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
-// A matrix of text cells written as a ";"-separated ISO 8859-1 file, one line per row. Cells
-// are neither quoted nor escaped.
+// A matrix of text cells written as a ";"-separated ISO 8859-1 file, one line per row. A cell
+// holding ";" or a double quote is written in double quotes, its quotes doubled, so it stays one
+// field; every other cell is written as it stands, as readers without quoting expect.
 class CCsvWriter : public QObject
 {
     Q_OBJECT
@@ -23,6 +26,19 @@ public:
     void setCell(int column, int row, int value);
     void setCell(int column, int row, double value);
     void setCell(int column, int row, bool value);
+    // A time in one of the CSV time formats of the application settings (timeText); the cell is
+    // written exactly as formatted.
+    void setTimeCell(int column, int row, const QTime& time, int timeFormat);
+
+    // 0: the time as mm:ss:zzz and a tab inside double quotes, so spreadsheets keep it as text;
+    // 1: total seconds with a comma and milliseconds ("83,456"); any other value: mm:ss,zzz.
+    // Hours are left out except in the seconds of format 1. An invalid time gives an empty text.
+    static QString timeText(const QTime& time, int timeFormat);
+    static QString timeText(int ms, int timeFormat);
+
+    // The fields of a line as the writer writes it; quotes of a quoted field are removed and
+    // doubled quotes inside become one. Plain fields are taken as they stand.
+    static QStringList splitLine(const QString& line);
 
     void setFileName(const QString& name) { m_fileName = name; }
     QString fileName() const { return m_fileName; }
@@ -42,6 +58,10 @@ public:
     QStringList row(int row) const { return hasRow(row) ? m_rows.at(row) : QStringList(); }
 
 private:
+    QString lineOfRow(int row) const;
+
     QList<QStringList> m_rows;
+    // Cells (row, column) that are written exactly as set, never quoted.
+    QSet<QPair<int, int>> m_verbatim;
     QString m_fileName;
 };

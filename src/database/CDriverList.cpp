@@ -179,20 +179,34 @@ bool CDriverList::exportCsv(const QString& fileName)
 
 int CDriverList::importCsv(const QString& fileName)
 {
+    const CCsvImportResult result = importCsvFile(fileName);
+    return result.outcome == CCsvImportResult::Imported ? result.added : -1;
+}
+
+CCsvImportResult CDriverList::importCsvFile(const QString& fileName)
+{
+    CCsvImportResult result;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qDebug().noquote() << "CDriverList: cannot read" << fileName << ":" << file.errorString();
-        return -1;
+        result.outcome = CCsvImportResult::Unreadable;
+        return result;
     }
     QTextStream stream(&file);
     stream.setCodec("ISO 8859-1");
     stream.readLine(); // the heading
     int added = 0;
-    const bool stored = SqlRows::inTransaction([this, &stream, &added] {
+    int skipped = 0;
+    const bool stored = SqlRows::inTransaction([this, &stream, &added, &skipped] {
         while (!stream.atEnd()) {
-            const QString name = stream.readLine().section(QLatin1Char(';'), 0, 0);
-            if (name.isEmpty())
+            const QString line = stream.readLine();
+            if (line.isEmpty())
                 continue;
+            const QString name = CCsvWriter::splitLine(line).constFirst();
+            if (name.isEmpty()) {
+                ++skipped;
+                continue;
+            }
             CDriver driver;
             driver.setName(name);
             if (!addDriver(driver))
@@ -203,7 +217,10 @@ int CDriverList::importCsv(const QString& fileName)
     });
     if (!stored) {
         qWarning() << "CDriverList: the imported drivers could not be stored";
-        return -1;
+        result.outcome = CCsvImportResult::StoreFailed;
+        return result;
     }
-    return added;
+    result.added = added;
+    result.skipped = skipped;
+    return result;
 }

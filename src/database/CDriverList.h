@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/CCsvImportResult.h"
 #include "model/CDriver.h"
 
 #include <QModelIndex>
@@ -51,6 +52,8 @@ public:
     bool exportCsv(const QString& fileName);
     // Number of drivers added; -1 when the file cannot be read.
     int importCsv(const QString& fileName);
+    // The same with the lines skipped and why a file was refused.
+    CCsvImportResult importCsvFile(const QString& fileName);
 
     // The stored driver with that id; id 0 and an empty name when there is none.
     static CDriver driverWithId(int id);

@@ -136,7 +136,7 @@ QSqlQueryModel* CFastestLapList::fastestLapDisplayModel(int racewayId, int track
 }
 
 bool CFastestLapList::exportCsv(const QString& fileName, const QString& racewayText,
-                                const QString& timeFormat, int racewayId, int trackId, int carId,
+                                int csvTimeFormat, int racewayId, int trackId, int carId,
                                 int driverId)
 {
     QSqlQueryModel* model = fastestLapDisplayModel(racewayId, trackId, carId, driverId);
@@ -153,7 +153,7 @@ bool CFastestLapList::exportCsv(const QString& fileName, const QString& racewayT
         writer.setCell(2, i + 1, model->index(i, 2).data().toString());
         writer.setCell(3, i + 1, model->index(i, 3).data().toString());
         const int ms = model->index(i, 4).data().toInt();
-        writer.setCell(4, i + 1, QTime(0, 0).addMSecs(ms).toString(timeFormat));
+        writer.setTimeCell(4, i + 1, QTime(0, 0).addMSecs(ms), csvTimeFormat);
     }
     return writer.writeToFile(fileName);
 }

@@ -31,8 +31,9 @@ public:
     // Driver name, car name, lane number and time of the laps matching the filters (-1 = any),
     // fastest first; every row fetched.
     QSqlQueryModel* fastestLapDisplayModel(int racewayId, int trackId, int carId, int driverId);
-    // True when the file was written completely.
-    bool exportCsv(const QString& fileName, const QString& racewayText, const QString& timeFormat,
+    // True when the file was written completely. The times are in a CSV time format of the
+    // application settings (CCsvWriter::timeText).
+    bool exportCsv(const QString& fileName, const QString& racewayText, int csvTimeFormat,
                    int racewayId, int trackId, int carId, int driverId);
 
     CFastestLap fastestLap(int row);

@@ -120,7 +120,7 @@ void CSettingsData::load()
     s.endGroup();
 }
 
-void CSettingsData::save() const
+bool CSettingsData::save() const
 {
     std::unique_ptr<QSettings> settings(SettingsStore::create());
     QSettings& s = *settings;
@@ -180,6 +180,8 @@ void CSettingsData::save() const
     s.setValue("/qrCodeHandlingEnabled", m_qrCodeHandlingEnabled);
     s.setValue("/qrCodeHandlingCamera", m_qrCodeHandlingCamera);
     s.endGroup();
+    s.sync();
+    return s.status() == QSettings::NoError;
 }
 
 bool CSettingsData::operator==(const CSettingsData& other) const

@@ -107,7 +107,8 @@ public:
 
     // The user's settings store (groups "cars", "sound", "display", "storage", "network", "qr").
     void load();
-    void save() const;
+    // False when the store could not be written.
+    bool save() const;
 
     bool operator==(const CSettingsData& other) const;
     bool operator!=(const CSettingsData& other) const { return !(*this == other); }

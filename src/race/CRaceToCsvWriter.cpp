@@ -17,29 +17,12 @@ QTime timeOfDay(int ms)
 
 } // namespace
 
-QString CRaceToCsvWriter::formatText(int timeFormat)
-{
-    switch (timeFormat) {
-    case 0:
-        return QStringLiteral("\"mm:ss:zzz\t\"");
-    case 1:
-        return QStringLiteral("s,zzz");
-    default:
-        return QStringLiteral("mm:ss,zzz");
-    }
-}
-
 void CRaceToCsvWriter::fillFromRace(const CRace* race)
 {
     m_race = race;
     writeRacewayRow();
     writeConditionRows();
     writeMemberColumns();
-}
-
-void CRaceToCsvWriter::setTimeCell(int column, int row, QTime time, const QString& format)
-{
-    setCell(column, row, time.toString(format));
 }
 
 void CRaceToCsvWriter::writeRacewayRow()
@@ -77,7 +60,6 @@ void CRaceToCsvWriter::writeMemberColumns()
 {
     if (!m_race)
         return;
-    const QString format = formatText(m_timeFormat);
     const CRaceway raceway = m_race->raceSettings().raceway();
     const int tracks = raceway.numberOfTracks();
     const int sectors = qBound(1, raceway.numberOfSectors(), 3);
@@ -93,7 +75,7 @@ void CRaceToCsvWriter::writeMemberColumns()
         const int c = sectors < 2 ? 1 + i : 1 + i * (sectors + 1);
         setCell(c, 6, member.driver().name());
         setCell(c, 7, member.car().name());
-        setTimeCell(c, 8, member.averageLapTime(), format);
+        setTimeCell(c, 8, member.averageLapTime(), m_timeFormat);
         if (member.status() == CRaceMember::StatusWinner)
             setCell(c, 9, tr("Sieger"));
         setCell(c, 10, tr("Rundenzeit"));
@@ -107,13 +89,13 @@ void CRaceToCsvWriter::writeMemberColumns()
             const CLap lap = member.lap(j);
             const int row = 11 + j;
             setCell(0, row, j + 1);
-            setTimeCell(c, row, timeOfDay(lap.lapTime()), format);
+            setTimeCell(c, row, timeOfDay(lap.lapTime()), m_timeFormat);
             if (sectors >= 2) {
-                setTimeCell(c + 1, row, timeOfDay(lap.sector1Time()), format);
-                setTimeCell(c + 2, row, timeOfDay(lap.sector2Time()), format);
+                setTimeCell(c + 1, row, timeOfDay(lap.sector1Time()), m_timeFormat);
+                setTimeCell(c + 2, row, timeOfDay(lap.sector2Time()), m_timeFormat);
             }
             if (sectors == 3)
-                setTimeCell(c + 3, row, timeOfDay(lap.sector3Time()), format);
+                setTimeCell(c + 3, row, timeOfDay(lap.sector3Time()), m_timeFormat);
         }
     }
 }

@@ -18,7 +18,7 @@ public:
     ~CRaceToCsvWriter() override = default;
 
     void setRace(const CRace* race) { m_race = race; }
-    // 0 quoted "mm:ss:zzz" with a tab, 1 "s,zzz", any other value "mm:ss,zzz".
+    // A time format of CCsvWriter::timeText.
     void setTimeFormat(int format) { m_timeFormat = format; }
     int timeFormat() const { return m_timeFormat; }
 
@@ -26,9 +26,6 @@ public:
     void writeRacewayRow();
     void writeConditionRows();
     void writeMemberColumns();
-    void setTimeCell(int column, int row, QTime time, const QString& format);
-
-    static QString formatText(int timeFormat);
 
 private:
     const CRace* m_race = nullptr;

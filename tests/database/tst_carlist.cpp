@@ -58,6 +58,7 @@ private slots:
     void importRefusesUnknownHeaders_data();
     void importRefusesUnknownHeaders();
     void importSkipsBadLines();
+    void separatorsAndQuotesSurviveExportAndImport();
     void failedImportAddsNoCar();
 
 private:
@@ -404,6 +405,39 @@ void TestCarList::importSkipsBadLines()
     QCOMPARE(cars.car(0).carClass(), 0);
     QCOMPARE(CCarList::rowOfCarName("Halb"), -1);
     QCOMPARE(CCarList::rowOfCarName("Ende"), -1);
+
+    cars.deleteAll();
+    const CCsvImportResult result = cars.importCsvFile(m_dir->filePath("in.csv"));
+    QCOMPARE(result.outcome, CCsvImportResult::Imported);
+    QCOMPARE(result.added, 2);
+    QCOMPARE(result.skipped, 4);
+}
+
+void TestCarList::separatorsAndQuotesSurviveExportAndImport()
+{
+    CCarList cars;
+    QVERIFY(QSqlQuery().exec("DELETE FROM cars"));
+    const QStringList names = {"A;B", "Der \"Blitz\"", "\"", ";", "Porsche 917"};
+    for (const QString& name : names) {
+        CCar car = namedCar(name);
+        car.setComment(name + "; Kommentar");
+        car.setFreeField9("\"" + name);
+        cars.addCar(car);
+    }
+    const QString file = m_dir->filePath("quoted.csv");
+    QVERIFY(cars.exportCsv(file));
+    QVERIFY(QSqlQuery().exec("DELETE FROM cars"));
+    QCOMPARE(cars.importCsv(file), names.size());
+    QStringList read;
+    for (int row = 0; row < CCarList::count(); ++row) {
+        const CCar car = cars.car(row);
+        read << car.name();
+        QCOMPARE(car.comment(), car.name() + "; Kommentar");
+        QCOMPARE(car.freeField9(), "\"" + car.name());
+    }
+    QStringList expected = names;
+    expected.sort();
+    QCOMPARE(read, expected);
 }
 
 void TestCarList::failedImportAddsNoCar()

@@ -88,6 +88,10 @@ private slots:
     void cellsBecomeLines_data();
     void cellsBecomeLines();
     void latin1IsOneBytePerCharacter();
+    void quotedFieldsReadBack_data();
+    void quotedFieldsReadBack();
+    void timeFormats_data();
+    void timeFormats();
     void unwritableFileIsReported();
     void failedWriteKeepsTheOldFile();
     void fullDiskKeepsTheOldFile_data();
@@ -110,7 +114,10 @@ void TestCsvWriter::cellsBecomeLines_data()
         << "3,0,d|0,0,a|3,0,e" << QByteArray("a; ; ;e\n");
     QTest::newRow("any order, rows listed upwards")
         << "1,1,b|0,0,a|0,1,c" << QByteArray("a\nc;b\n");
-    QTest::newRow("semicolon is not escaped") << "0,0,a;b" << QByteArray("a;b\n");
+    QTest::newRow("semicolon: field quoted") << "0,0,a;b|1,0,c" << QByteArray("\"a;b\";c\n");
+    QTest::newRow("quotes: field quoted, quotes doubled")
+        << "0,0,Der \"Blitz\"" << QByteArray("\"Der \"\"Blitz\"\"\"\n");
+    QTest::newRow("comma, blank and tab stay plain") << "0,0,1,5 s\tx" << QByteArray("1,5 s\tx\n");
 }
 
 void TestCsvWriter::cellsBecomeLines()
@@ -141,6 +148,58 @@ void TestCsvWriter::latin1IsOneBytePerCharacter()
     const QString name = m_dir.filePath("latin1.csv");
     QVERIFY(writer.writeToFile(name));
     QCOMPARE(contents(name), QByteArray("J\xfcrgen Wei\xdf;-5;100;2.5;1e+06;1.23e-05;ja;5?\n"));
+}
+
+void TestCsvWriter::quotedFieldsReadBack_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("plain") << QStringList{"Porsche 917", "1", "", " "};
+    QTest::newRow("separator inside") << QStringList{"A;B", ";", "x;"};
+    QTest::newRow("quotes inside") << QStringList{"\"Blitz\"", "\"", "a\"\"b", "\";\""};
+    QTest::newRow("one empty field") << QStringList{""};
+}
+
+void TestCsvWriter::quotedFieldsReadBack()
+{
+    QFETCH(QStringList, fields);
+    CCsvWriter writer;
+    for (int i = 0; i < fields.size(); ++i)
+        writer.setCell(i, 0, fields.at(i));
+    const QString name = m_dir.filePath("quoted.csv");
+    QVERIFY(writer.writeToFile(name));
+    QCOMPARE(CCsvWriter::splitLine(QString::fromLatin1(contents(name)).chopped(1)), fields);
+}
+
+void TestCsvWriter::timeFormats_data()
+{
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("0: quoted text with a tab")
+        << 83456 << 0 << "\"01:23:456\t\"" << QByteArray("\"01:23:456\t\"\n");
+    QTest::newRow("1: total seconds keep the minutes")
+        << 83456 << 1 << "83,456" << QByteArray("83,456\n");
+    QTest::newRow("1: below a second") << 45 << 1 << "0,045" << QByteArray("0,045\n");
+    QTest::newRow("1: an hour and more") << 3723004 << 1 << "3723,004" << QByteArray("3723,004\n");
+    QTest::newRow("2: minutes and comma") << 83456 << 2 << "01:23,456" << QByteArray("01:23,456\n");
+    QTest::newRow("other values as 2") << 83456 << 7 << "01:23,456" << QByteArray("01:23,456\n");
+}
+
+void TestCsvWriter::timeFormats()
+{
+    QFETCH(int, ms);
+    QFETCH(int, format);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, line);
+    QCOMPARE(CCsvWriter::timeText(ms, format), text);
+    CCsvWriter writer;
+    writer.setTimeCell(0, 0, QTime(0, 0).addMSecs(ms), format);
+    const QString name = m_dir.filePath("time.csv");
+    QVERIFY(writer.writeToFile(name));
+    // The quotes of format 0 are the format's own, not a quoted field.
+    QCOMPARE(contents(name), line);
+    QCOMPARE(CCsvWriter::timeText(QTime(), format), QString());
 }
 
 void TestCsvWriter::unwritableFileIsReported()

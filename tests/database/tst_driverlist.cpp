@@ -7,6 +7,7 @@
 #include "database/CDriverList.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -50,6 +51,7 @@ private slots:
     void idsAddressDriversWhereverTheyStand();
     void exportThenImportKeepsUmlauts();
     void importTakesTheFirstFieldOfEachLine();
+    void separatorsAndQuotesSurviveExportAndImport();
 
 private:
     std::unique_ptr<FreshDatabaseDir> m_dir;
@@ -193,6 +195,27 @@ void TestDriverList::importTakesTheFirstFieldOfEachLine()
     writeFile(m_dir->filePath("one.csv"), "Carl\n");
     QCOMPARE(drivers.importCsv(m_dir->filePath("one.csv")), 0);
     QCOMPARE(CDriverList::count(), 2);
+
+    const CCsvImportResult result = drivers.importCsvFile(m_dir->filePath("in.csv"));
+    QCOMPARE(result.added, 2);
+    QCOMPARE(result.skipped, 1); // ";x"; the empty line is no record
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("CDriverList: cannot read"));
+    QCOMPARE(drivers.importCsvFile(m_dir->filePath("missing.csv")).outcome,
+             CCsvImportResult::Unreadable);
+}
+
+void TestDriverList::separatorsAndQuotesSurviveExportAndImport()
+{
+    CDriverList drivers;
+    QVERIFY(QSqlQuery().exec("DELETE FROM driver"));
+    const QStringList names = {"\"Blitz\" Bert", "Meier; Anna", "Zoe"};
+    for (const QString& name : names)
+        drivers.addDriver(named(name));
+    const QString file = m_dir->filePath("drivers.csv");
+    QVERIFY(drivers.exportCsv(file));
+    QVERIFY(QSqlQuery().exec("DELETE FROM driver"));
+    QCOMPARE(drivers.importCsv(file), 3);
+    QCOMPARE(allNames(drivers), names);
 }
 
 QTEST_GUILESS_MAIN(TestDriverList)

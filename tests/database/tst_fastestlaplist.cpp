@@ -156,7 +156,7 @@ void TestFastestLapList::displayModelHoldsEveryRow()
     QVERIFY(QSqlDatabase::database().commit());
     QCOMPARE(laps.fastestLapDisplayModel(1, -1, -1, -1)->rowCount(), 300);
     QCOMPARE(laps.allFastestLapsModel()->rowCount(), 300);
-    QVERIFY(laps.exportCsv(m_dir->filePath("laps.csv"), "Keller", "mm:ss,zzz", 1, -1, -1, -1));
+    QVERIFY(laps.exportCsv(m_dir->filePath("laps.csv"), "Keller", 2, 1, -1, -1, -1));
     const QByteArray bytes = contents(m_dir->filePath("laps.csv"));
     QCOMPARE(bytes.count('\n'), 301);
     QVERIFY(bytes.endsWith("Keller;;;1;00:10,299\n"));
@@ -164,16 +164,16 @@ void TestFastestLapList::displayModelHoldsEveryRow()
 
 void TestFastestLapList::exportFormatsTimes_data()
 {
-    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("format");
     QTest::addColumn<QByteArray>("cell");
-    QTest::newRow("minutes and comma") << "mm:ss,zzz" << QByteArray("01:01,500");
-    QTest::newRow("seconds within the minute") << "s,zzz" << QByteArray("1,500");
-    QTest::newRow("quoted with tab") << "\"mm:ss:zzz\t\"" << QByteArray("\"01:01:500\t\"");
+    QTest::newRow("minutes and comma") << 2 << QByteArray("01:01,500");
+    QTest::newRow("total seconds") << 1 << QByteArray("61,500");
+    QTest::newRow("quoted with tab") << 0 << QByteArray("\"01:01:500\t\"");
 }
 
 void TestFastestLapList::exportFormatsTimes()
 {
-    QFETCH(QString, format);
+    QFETCH(int, format);
     QFETCH(QByteArray, cell);
     CFastestLapList laps;
     QVERIFY(QSqlQuery().exec("INSERT INTO driver (id, name) VALUES (21, 'J\u00fcrgen')"));

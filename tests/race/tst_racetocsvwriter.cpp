@@ -104,7 +104,7 @@ void TestRaceToCsvWriter::timeFormats_data()
     QTest::addColumn<int>("format");
     QTest::addColumn<QString>("lap");
     QTest::newRow("0: quoted with tab") << 0 << "\"01:01:500\t\"";
-    QTest::newRow("1: seconds within the minute") << 1 << "1,500";
+    QTest::newRow("1: total seconds, minutes kept") << 1 << "61,500";
     QTest::newRow("2: minutes and comma") << 2 << "01:01,500";
     QTest::newRow("other values as 2") << 7 << "01:01,500";
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+// What a CSV import of a list did, for telling the operator.
+struct CCsvImportResult
+{
+    enum Outcome
+    {
+        Imported,
+        Unreadable,    // the file cannot be opened
+        UnknownFormat, // its header line matches no known layout
+        StoreFailed    // the database refused the records; none of them was kept
+    };
+
+    Outcome outcome = Imported;
+    int added = 0;
+    // Lines that held no record (wrong number of fields, no name); empty lines are not counted.
+    int skipped = 0;
+};

@@ -1,0 +1,86 @@
+#include "settings/CSettingsListTab.h"
+
+#include "platform/dialogs/CDialogs.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeView>
+
+CSettingsListTab::CSettingsListTab(const QString& caption, QWidget* parent)
+    : QWidget(parent), m_layout(new QGridLayout(this)), m_view(new QTreeView(this)),
+      m_newButton(new QPushButton(tr("&Neu"), this)),
+      m_editButton(new QPushButton(tr("&Bearbeiten"), this)),
+      m_deleteButton(new QPushButton(tr("&Löschen"), this)),
+      m_qrCodeButton(new QPushButton(tr("QR &Code"), this)),
+      m_importButton(new QPushButton(tr("&Importieren"), this)),
+      m_exportButton(new QPushButton(tr("&Exportieren"), this)),
+      m_qrCodeListButton(new QPushButton(tr("&QR Code Liste"), this))
+{
+    m_layout->addWidget(new QLabel(caption, this), 0, 0);
+    m_layout->addWidget(m_view, 1, 0, 8, 1);
+    m_layout->addWidget(m_newButton, 1, 1);
+    m_layout->addWidget(m_editButton, 2, 1);
+    m_layout->addWidget(m_deleteButton, 3, 1);
+    m_layout->addWidget(m_qrCodeButton, 4, 1);
+    m_layout->setRowStretch(5, 1);
+    m_layout->addWidget(m_importButton, 6, 1);
+    m_layout->addWidget(m_exportButton, 7, 1);
+    m_layout->addWidget(m_qrCodeListButton, 8, 1);
+    m_layout->setColumnStretch(0, 1);
+
+    m_view->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setIndentation(0);
+    m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Only the parent of the view's actions; the view shows them itself.
+    auto* menu = new QMenu(m_view);
+    m_editAction = new QAction(tr("Bearbeiten"), menu);
+    m_deleteAction = new QAction(tr("Löschen"), menu);
+    m_qrCodeAction = new QAction(tr("QR &Code"), menu);
+    m_view->addActions({m_editAction, m_deleteAction, m_qrCodeAction});
+}
+
+void CSettingsListTab::showRows(QAbstractItemModel* model, const QVector<int>& ids)
+{
+    m_rowIds = ids;
+    m_view->setModel(model);
+    for (int column = 0; column < model->columnCount(); ++column)
+        m_view->resizeColumnToContents(column);
+}
+
+int CSettingsListTab::currentId() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() ? m_rowIds.value(current.row(), 0) : 0;
+}
+
+QList<int> CSettingsListTab::selectedIds() const
+{
+    QList<int> ids;
+    if (!m_view->selectionModel())
+        return ids;
+    for (const QModelIndex& index : m_view->selectionModel()->selectedRows(0)) {
+        if (const int id = m_rowIds.value(index.row(), 0))
+            ids.append(id);
+    }
+    return ids;
+}
+
+void CSettingsListTab::inform(const QString& title, const QString& text)
+{
+    CDialogs::instance().information(window(), title, text);
+}
+
+void CSettingsListTab::warn(const QString& title, const QString& text)
+{
+    CDialogs::instance().warning(window(), title, text);
+}
+
+QString CSettingsListTab::joinedNames(const QStringList& names)
+{
+    return names.join(QStringLiteral(", "));
+}

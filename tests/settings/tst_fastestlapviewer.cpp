@@ -1,0 +1,347 @@
+// The fastest-lap viewer: filters, deleting the selected entry, QR codes, the export, and the
+// lap-time delegate of its time column.
+
+#include "common/CFakeDialogs.h"
+#include "common/ModalDialogs.h"
+#include "database/FreshDatabaseDir.h"
+
+#include "database/CCarList.h"
+#include "database/CDriverList.h"
+#include "database/CFastestLapList.h"
+#include "database/CRacewayList.h"
+#include "model/CSettingsData.h"
+#include "qr/CFakeFrameSource.h"
+#include "qr/CQrCodeReaderDialog.h"
+#include "qr/CQrReaderButton.h"
+#include "settings/CKovexRaceAnalyzer.h"
+#include "settings/CLapTimeDelegate.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTreeView>
+#include <QtTest>
+
+namespace {
+
+struct Fixture
+{
+    int raceway = 0;
+    QList<int> tracks; // lane 1 .. 4
+    QMap<QString, int> drivers;
+    QMap<QString, int> cars;
+    QMap<QString, int> laps; // "driver/car/lane" -> entry id
+};
+
+// One current raceway "Keller" with four lanes and one other raceway; three drivers and three
+// cars; laps on Keller with distinct times.
+Fixture buildFixture()
+{
+    Fixture f;
+    CRacewayList raceways; // holds the database open
+    QSqlQuery().exec("DELETE FROM driver");
+    QSqlQuery().exec("DELETE FROM cars");
+    CRaceway keller;
+    keller.setName("Keller");
+    keller.clearTracks();
+    for (int i = 0; i < 4; ++i)
+        keller.addTrack(CRacewayTrack());
+    f.raceway = raceways.addRaceway(keller);
+    CRaceway other;
+    other.setName("Zweite");
+    raceways.addRaceway(other);
+    QSqlQueryModel* rows = raceways.simpleModel();
+    for (int row = 0; row < rows->rowCount(); ++row)
+        if (rows->index(row, 1).data().toString() == "Keller")
+            raceways.setCurrentRaceway(row);
+    const CRaceway stored = raceways.loadRaceway(f.raceway);
+    for (int i = 0; i < stored.numberOfTracks(); ++i)
+        f.tracks.append(stored.track(i).id());
+
+    CDriverList drivers;
+    for (const char* name : {"Carla", "Anna", "Bert"}) {
+        CDriver driver;
+        driver.setName(name);
+        f.drivers[name] = drivers.addDriver(driver);
+    }
+    CCarList cars;
+    for (const char* name : {"Porsche", "Audi", "BMW"}) {
+        CCar car;
+        car.setName(name);
+        f.cars[name] = cars.addCar(car);
+    }
+    CFastestLapList list;
+    const struct
+    {
+        const char* driver;
+        const char* car;
+        int lane;
+        int time;
+    } laps[] = {{"Anna", "Audi", 1, 9000}, {"Anna", "BMW", 2, 8000},
+                {"Bert", "Audi", 2, 7000}, {"Bert", "Porsche", 3, 9500},
+                {"Carla", "BMW", 4, 6500}, {"Carla", "Audi", 1, 8500}};
+    for (const auto& lap : laps) {
+        CFastestLap entry;
+        entry.setRacewayId(f.raceway);
+        entry.setTrackId(f.tracks.at(lap.lane - 1));
+        entry.setDriverId(f.drivers[lap.driver]);
+        entry.setCarId(f.cars[lap.car]);
+        entry.setTime(lap.time);
+        list.addFastestLap(entry);
+    }
+    QSqlQuery ids("SELECT f.id, d.name, c.name, t.noOfTrack FROM fastestLapTimes f JOIN driver d "
+                  "ON d.id=f.driverId JOIN cars c ON c.id=f.carId JOIN tracks t ON t.id=f.trackId");
+    while (ids.next())
+        f.laps[QStringLiteral("%1/%2/%3")
+                   .arg(ids.value(1).toString(), ids.value(2).toString())
+                   .arg(ids.value(3).toInt())] = ids.value(0).toInt();
+    return f;
+}
+
+QList<int> idsOf(const Fixture& f, const QStringList& keys)
+{
+    QList<int> ids;
+    for (const QString& key : keys)
+        ids.append(f.laps.value(key, -1));
+    return ids;
+}
+
+} // namespace
+
+class TestFastestLapViewer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void delegateShowsMinutesSecondsMilliseconds_data();
+    void delegateShowsMinutesSecondsMilliseconds();
+    void choicesFollowTheDatabase();
+    void filtersSelectTheirLaps_data();
+    void filtersSelectTheirLaps();
+    void deleteRemovesTheSelectedRowAfterSorting();
+    void qrCodeChoosesDriverOrCar_data();
+    void qrCodeChoosesDriverOrCar();
+    void exportFormats_data();
+    void exportFormats();
+
+private:
+    std::unique_ptr<FreshDatabaseDir> m_dir;
+};
+
+void TestFastestLapViewer::init()
+{
+    m_dir = std::make_unique<FreshDatabaseDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestFastestLapViewer::cleanup()
+{
+    m_dir.reset();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestFastestLapViewer::delegateShowsMinutesSecondsMilliseconds_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("83456 ms") << QVariant(83456) << "01:23:456";
+    QTest::newRow("zero") << QVariant(0) << "00:00:000";
+    QTest::newRow("hour dropped") << QVariant(3723004) << "02:03:004";
+    QTest::newRow("-1 wraps from midnight") << QVariant(-1) << "59:59:999";
+    QTest::newRow("no number") << QVariant("abc") << "00:00:000";
+    QTest::newRow("empty") << QVariant() << "00:00:000";
+}
+
+void TestFastestLapViewer::delegateShowsMinutesSecondsMilliseconds()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+    CLapTimeDelegate delegate;
+    QCOMPARE(delegate.displayText(value, QLocale(QLocale::English)), text);
+}
+
+void TestFastestLapViewer::choicesFollowTheDatabase()
+{
+    const Fixture f = buildFixture();
+    CKovexRaceAnalyzer viewer;
+    viewer.refill();
+    QCOMPARE(viewer.racewayBox()->currentText(), QStringLiteral("Keller"));
+    QStringList lanes;
+    for (int i = 0; i < viewer.trackBox()->count(); ++i)
+        lanes << viewer.trackBox()->itemText(i);
+    QCOMPARE(lanes, (QStringList{"<beliebig>", "Spur 1", "Spur 2", "Spur 3", "Spur 4"}));
+    QCOMPARE(viewer.trackBox()->itemData(2).toInt(), f.tracks.at(1));
+    QCOMPARE(viewer.driverBox()->itemText(1), QStringLiteral("Anna"));
+    QCOMPARE(viewer.carBox()->itemData(1).toInt(), f.cars["Audi"]);
+    QCOMPARE(viewer.shownIds().size(), 6);
+    QVERIFY(viewer.view()->isColumnHidden(0));
+
+    viewer.trackBox()->setCurrentIndex(2);
+    const int other = viewer.racewayBox()->findText("Zweite");
+    viewer.racewayBox()->setCurrentIndex(other);
+    QCOMPARE(viewer.trackBox()->count(), 1 + CRacewayList().raceway(other).numberOfTracks());
+    QCOMPARE(viewer.trackBox()->currentIndex(), 0);
+    QVERIFY(viewer.shownIds().isEmpty());
+}
+
+void TestFastestLapViewer::filtersSelectTheirLaps_data()
+{
+    QTest::addColumn<int>("lane");       // 0: any
+    QTest::addColumn<QString>("driver"); // empty: any
+    QTest::addColumn<QString>("car");
+    QTest::addColumn<QStringList>("laps"); // fastest first
+    QTest::newRow("everything on the raceway")
+        << 0 << ""
+        << "" << QStringList{"Carla/BMW/4",  "Bert/Audi/2", "Anna/BMW/2",
+                             "Carla/Audi/1", "Anna/Audi/1", "Bert/Porsche/3"};
+    QTest::newRow("lane 2") << 2 << ""
+                            << "" << QStringList{"Bert/Audi/2", "Anna/BMW/2"};
+    QTest::newRow("driver") << 0 << "Anna"
+                            << "" << QStringList{"Anna/BMW/2", "Anna/Audi/1"};
+    QTest::newRow("car") << 0 << ""
+                         << "Audi" << QStringList{"Bert/Audi/2", "Carla/Audi/1", "Anna/Audi/1"};
+    QTest::newRow("all four") << 1 << "Carla"
+                              << "Audi" << QStringList{"Carla/Audi/1"};
+    QTest::newRow("nothing matches") << 3 << "Anna"
+                                     << "" << QStringList();
+}
+
+void TestFastestLapViewer::filtersSelectTheirLaps()
+{
+    QFETCH(int, lane);
+    QFETCH(QString, driver);
+    QFETCH(QString, car);
+    QFETCH(QStringList, laps);
+    const Fixture f = buildFixture();
+    CKovexRaceAnalyzer viewer;
+    viewer.refill();
+    viewer.trackBox()->setCurrentIndex(lane);
+    if (!driver.isEmpty())
+        viewer.driverBox()->setCurrentText(driver);
+    if (!car.isEmpty())
+        viewer.carBox()->setCurrentText(car);
+    QCOMPARE(viewer.shownIds(), idsOf(f, laps));
+}
+
+void TestFastestLapViewer::deleteRemovesTheSelectedRowAfterSorting()
+{
+    const Fixture f = buildFixture();
+    CFakeDialogs dialogs;
+    dialogs.answers = {QMessageBox::No, QMessageBox::Yes};
+    CKovexRaceAnalyzer viewer;
+    viewer.refill();
+    viewer.view()->sortByColumn(1, Qt::DescendingOrder); // by driver: Carla first
+    const QModelIndex second = viewer.view()->model()->index(1, 1);
+    QCOMPARE(second.data().toString(), QStringLiteral("Carla"));
+    const int id = viewer.view()->model()->index(1, 0).data().toInt();
+    viewer.view()->selectionModel()->select(second, QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+    viewer.deleteAction()->trigger(); // "&Nein"
+    QCOMPARE(viewer.shownIds().size(), 6);
+    viewer.view()->selectionModel()->select(viewer.view()->model()->index(1, 1),
+                                            QItemSelectionModel::ClearAndSelect |
+                                                QItemSelectionModel::Rows);
+    viewer.deleteAction()->trigger();
+    QCOMPARE(dialogs.calls.last().title, QStringLiteral("Runde löschen"));
+    QCOMPARE(viewer.shownIds().size(), 5);
+    QVERIFY(!viewer.shownIds().contains(id));
+    // The list is still sorted by driver.
+    QCOMPARE(viewer.view()->model()->index(0, 1).data().toString(), QStringLiteral("Carla"));
+
+    viewer.view()->clearSelection();
+    viewer.deleteAction()->trigger(); // nothing selected: no question, a refresh
+    QCOMPARE(dialogs.count("question"), 2);
+    Q_UNUSED(f);
+}
+
+void TestFastestLapViewer::qrCodeChoosesDriverOrCar_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("driverIndex");
+    QTest::addColumn<int>("carIndex");
+    QTest::newRow("third driver by name") << "<drv>Carla" << 3 << 0;
+    QTest::newRow("car") << "<car>BMW" << 0 << 2;
+    QTest::newRow("unknown driver") << "<drv>Nobody" << 0 << 0;
+    QTest::newRow("other prefix") << "<DRV>Anna" << 0 << 0;
+}
+
+void TestFastestLapViewer::qrCodeChoosesDriverOrCar()
+{
+    QFETCH(QString, code);
+    QFETCH(int, driverIndex);
+    QFETCH(int, carIndex);
+    buildFixture();
+    CSettingsData settings;
+    settings.setQrCodeHandlingEnabled(true);
+    settings.setQrCodeHandlingCamera("Webcam");
+    CQrCodeReaderDialog::setFrameSourceFactory([](const QString& description) {
+        auto camera = std::make_unique<CFakeFrameSource>(description);
+        camera->frames = {QImage(64, 48, QImage::Format_RGB32)};
+        return std::unique_ptr<CQrFrameSource>(std::move(camera));
+    });
+    CQrCodeReaderDialog reader(&settings);
+    CKovexRaceAnalyzer viewer;
+    onNextModal([&viewer, &reader, code, driverIndex, carIndex](QWidget*) {
+        QVERIFY(!viewer.qrButton()->isHidden());
+        onNextModal([&reader, code](QWidget* modal) {
+            QCOMPARE(modal, &reader);
+            reader.publishResult(code);
+        });
+        viewer.qrButton()->click();
+        QCOMPARE(viewer.driverBox()->currentIndex(), driverIndex);
+        QCOMPARE(viewer.carBox()->currentIndex(), carIndex);
+        viewer.close();
+    });
+    viewer.execDialog(&settings, &reader);
+    CQrCodeReaderDialog::setFrameSourceFactory({});
+}
+
+void TestFastestLapViewer::exportFormats_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QByteArray>("cell");
+    QTest::newRow("0: quoted with a tab") << 0 << QByteArray("\"01:23:456\t\"");
+    QTest::newRow("1: total seconds") << 1 << QByteArray("83,456");
+    QTest::newRow("2: minutes and comma") << 2 << QByteArray("01:23,456");
+    QTest::newRow("other values as 2") << 7 << QByteArray("01:23,456");
+}
+
+void TestFastestLapViewer::exportFormats()
+{
+    QFETCH(int, format);
+    QFETCH(QByteArray, cell);
+    const Fixture f = buildFixture();
+    CFastestLapList open;
+    QSqlQuery update;
+    update.prepare("UPDATE fastestLapTimes SET time = 83456 WHERE id = ?");
+    update.addBindValue(f.laps["Carla/BMW/4"]);
+    QVERIFY(update.exec());
+    CSettingsData settings;
+    settings.setStorageCsvTimeFormat(format);
+    CFakeDialogs dialogs;
+    const QString name = m_dir->filePath("fastestLapList.csv");
+    dialogs.fileNames = QStringList{name};
+    CKovexRaceAnalyzer viewer;
+    onNextModal([&viewer](QWidget*) {
+        QVERIFY(viewer.qrButton()->isHidden()); // QR code handling is off
+        viewer.carBox()->setCurrentText("BMW");
+        viewer.trackBox()->setCurrentIndex(4);
+        viewer.exportButton()->click();
+        viewer.close();
+    });
+    viewer.execDialog(&settings, nullptr);
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+             "Rennstrecke;Fahrer;Fahrzeug;Spur;Bestzeit\nKeller;Carla;BMW;4;" + cell + "\n");
+    QCOMPARE(dialogs.count("information"), 1);
+}
+
+QTEST_MAIN(TestFastestLapViewer)
+#include "tst_fastestlapviewer.moc"

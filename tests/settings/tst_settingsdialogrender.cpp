@@ -1,0 +1,127 @@
+// Renders every tab of the settings dialog and the fastest-lap viewer in German and English,
+// and checks that no caption is cut off. The images go to KURVOMAT_RENDER_DIR for a look.
+
+#include "KurvomatTranslations.h"
+#include "common/ModalDialogs.h"
+#include "database/FreshDatabaseDir.h"
+
+#include "model/CSettingsData.h"
+#include "settings/CKovexRaceAnalyzer.h"
+#include "settings/CKovexSettings.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QtTest>
+
+class TestSettingsDialogRender : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void textsShownWhole_data();
+    void textsShownWhole();
+
+private:
+    static QStringList clippedTexts(QWidget* window);
+    static void save(QWidget* widget, const QString& name);
+};
+
+void TestSettingsDialogRender::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+QStringList TestSettingsDialogRender::clippedTexts(QWidget* window)
+{
+    QStringList clipped;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->wordWrap() && label->width() < label->sizeHint().width())
+            clipped << label->text();
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && !button->text().isEmpty() &&
+            button->width() < button->sizeHint().width())
+            clipped << button->text();
+    }
+    // Short number fields must show their whole number.
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (edit->isVisible() && edit->maxLength() <= 10 &&
+            edit->width() < edit->fontMetrics().horizontalAdvance(edit->text()) + 8)
+            clipped << edit->text();
+    }
+    return clipped;
+}
+
+void TestSettingsDialogRender::save(QWidget* widget, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KURVOMAT_RENDER_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    QVERIFY(widget->grab().save(QDir(dir).filePath(name + ".png")));
+}
+
+void TestSettingsDialogRender::textsShownWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("viewerTitle");
+    QTest::newRow("de") << "de"
+                        << "Einstellungen"
+                        << "Schnellsten Runden";
+    QTest::newRow("en") << "en"
+                        << "Settings"
+                        << "Fastest laps";
+}
+
+void TestSettingsDialogRender::textsShownWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, viewerTitle);
+    FreshDatabaseDir dir;
+    QTranslator translator;
+    if (language == "en") {
+        QVERIFY(KurvomatTranslations::load(translator, "en"));
+        QCoreApplication::installTranslator(&translator);
+    }
+    {
+        CSettingsData settings;
+        settings.setSoundEnhanced(true);
+        settings.setDisplaySpeed(true);
+        settings.setColorTrack(2, "#ff0000");
+        settings.save();
+        CKovexSettings dialog(&settings);
+        QCOMPARE(dialog.windowTitle(), title);
+        // Rendered while it runs, filled from the store as the operator sees it.
+        onNextModal([&dialog, language](QWidget*) {
+            for (int tab = 0; tab < dialog.tabs()->count(); ++tab) {
+                dialog.tabs()->setCurrentIndex(tab);
+                dialog.adjustSize();
+                QCOMPARE(clippedTexts(&dialog), QStringList());
+                save(&dialog, QStringLiteral("settings-%1-%2").arg(tab).arg(language));
+            }
+            dialog.reject();
+        });
+        QCOMPARE(dialog.execDialog(), 0);
+
+        CKovexRaceAnalyzer viewer;
+        QCOMPARE(viewer.windowTitle(), viewerTitle);
+        viewer.refill();
+        viewer.resize(viewer.sizeHint().expandedTo(QSize(560, 320)));
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QCOMPARE(clippedTexts(&viewer), QStringList());
+        save(&viewer, "fastestlaps-" + language);
+        viewer.close();
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(TestSettingsDialogRender)
+#include "tst_settingsdialogrender.moc"
