@@ -18,6 +18,8 @@
 #include "database/CDriverList.h"
 #include "model/CRaceMember.h"
 #include "race/CRaceStart.h"
+#include "settings/CKovexRaceAnalyzer.h"
+#include "settings/CKovexSettings.h"
 
 #include <QAction>
 #include <QMenu>
@@ -756,10 +758,32 @@ void TestMainWindow::settingsDialogResult()
     QCOMPARE(race.count(), 1);
     QCOMPARE(w.laneDisplay(1)->driverText(), QString("Berta"));
 
+    // Through the dialog itself: cancelled sends nothing, accepted sends both.
+    onNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    w.showSettings();
+    QCOMPARE(settings.count(), 1);
+    onNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    w.showSettings();
+    QCOMPARE(settings.count(), 2);
+    QCOMPARE(race.count(), 2);
+
     // Another raceway made current in the settings dialog rebuilds the lanes at once.
     installRaceway(4);
-    w.newRacewaySelected();
+    CKovexSettings* dialog = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<CKovexSettings*>(widget))
+            dialog = found;
+    QVERIFY(dialog);
+    emit dialog->raceTrackChanged();
     QCOMPARE(f.lanes().size(), 4);
+
+    int viewers = 0;
+    onNextModal([&viewers](QWidget* modal) {
+        viewers += qobject_cast<CKovexRaceAnalyzer*>(modal) ? 1 : 0;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    w.showRaceAnalyzer();
+    QCOMPARE(viewers, 1);
 }
 
 void TestMainWindow::csvStore_data()
