@@ -125,8 +125,9 @@ void CKovexMainDialog::setupUi()
     m_lanesRow->addLayout(m_lanesColumn);
     m_lanesRow->addStretch();
 
+    // The lanes are built once, by the constructor's newRacewaySelected() right after: a lane
+    // display with its voice is costly, and a first set would be replaced at once.
     const CRaceway raceway = m_raceSettings->raceway();
-    rebuildTrackDisplays(raceway.numberOfTracks(), raceway.numberOfSectors());
 
     auto* infoRow = new QHBoxLayout;
     infoRow->addStretch();
