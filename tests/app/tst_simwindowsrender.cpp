@@ -1,8 +1,8 @@
-#include "app/CKovexPortSimulator.h"
 #include "app/CRaceManagementDialog.h"
 #include "app/CRaceNameDialog.h"
 #include "app/CRaceStoreDialog.h"
 #include "app/CRaceSummaryDialog.h"
+#include "app/CKovexPortSimulator.h"
 
 #include "KurvomatTranslations.h"
 #include "model/CRace.h"
