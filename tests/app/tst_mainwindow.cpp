@@ -52,6 +52,8 @@ private slots:
     void lightsAndSounds();
     void raceEventEffects_data();
     void raceEventEffects();
+    void mutedClientAnnouncesNothing_data();
+    void mutedClientAnnouncesNothing();
     void memberIdentity_data();
     void memberIdentity();
     void raceStateRoundTrip();
@@ -378,6 +380,40 @@ void TestMainWindow::raceEventEffects()
     QCOMPARE(played.count(), effect < 0 ? 0 : 1);
     if (effect >= 0)
         QCOMPARE(played.at(0).at(0).toInt(), effect);
+}
+
+void TestMainWindow::mutedClientAnnouncesNothing_data()
+{
+    QTest::addColumn<bool>("client");
+    QTest::addColumn<bool>("muted");
+    QTest::addColumn<bool>("speaks");
+    QTest::newRow("main instance") << false << true << true;
+    QTest::newRow("muted client") << true << true << false;
+    QTest::newRow("client with sound") << true << false << true;
+}
+
+void TestMainWindow::mutedClientAnnouncesNothing()
+{
+    QFETCH(bool, client);
+    QFETCH(bool, muted);
+    QFETCH(bool, speaks);
+    installRaceway(2);
+    CSettingsData settings;
+    settings.setClientsMuted(muted);
+    settings.setSoundVoiceOutputLaps(true);
+    MainWindowFixture f(settings);
+    CKovexMainDialog& w = f.create();
+    if (client)
+        w.enableClientMode();
+    m_voiceLog.clear();
+    CRaceEvent event(CRaceEvent::TypeMemberUpdate);
+    event.setTrack(1);
+    event.setSubType(1);
+    event.setLaps(3);
+    event.setLapTime(QTime(0, 0, 5, 120));
+    w.HandleEventRace(event);
+    QCOMPARE(m_voiceLog.contains("play"), speaks);
+    QCOMPARE(w.laneDisplay(1)->lapsLabel()->text(), CTrackDisplay::lapsText(3));
 }
 
 // Each lane's choice is made through its combo entries, as the operator makes it; after the quick
@@ -904,6 +940,11 @@ void TestMainWindow::aboutBox()
     });
     w.showAboutDialog();
     QCOMPARE(title, QString("Über den Kurvomat"));
+
+    CFakeDialogs dialogs;
+    w.showUserManual();
+    QCOMPARE(dialogs.count("information"), 1);
+    QVERIFY(dialogs.lastText("information").contains("Bedienungsanleitung.pdf"));
 }
 
 void TestMainWindow::englishShortcuts()
