@@ -1,6 +1,23 @@
 #include "CSoundHandler.h"
 
+#include <QDebug>
+#include <QFile>
 #include <QSound>
+
+namespace {
+
+// Qt's sample cache can hang when a sound whose file it could not load is deleted, so only a
+// readable WAV file gets a sound object.
+bool isWaveFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(12);
+    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+}
+
+} // namespace
 
 CSoundHandler::CSoundHandler() = default;
 
@@ -8,6 +25,12 @@ CSoundHandler::~CSoundHandler() = default;
 
 void CSoundHandler::setSound(Effect effect, const QString& fileName)
 {
+    if (!isWaveFile(fileName)) {
+        if (!fileName.isEmpty())
+            qDebug().noquote() << "CSoundHandler: no sound from" << fileName;
+        m_sounds[effect].reset();
+        return;
+    }
     m_sounds[effect] = std::make_unique<QSound>(fileName);
     // Playing and stopping at once makes the first real play start without delay.
     m_sounds[effect]->setLoops(0);
