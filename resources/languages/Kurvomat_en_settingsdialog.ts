@@ -119,72 +119,72 @@
 <context>
     <name>CKovexSettings</name>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="22"/>
+        <location filename="../../src/settings/CKovexSettings.cpp" line="21"/>
         <source>&amp;Ok</source>
         <translation>&amp;Ok</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="23"/>
+        <location filename="../../src/settings/CKovexSettings.cpp" line="22"/>
         <source>&amp;Abbrechen</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="32"/>
+        <location filename="../../src/settings/CKovexSettings.cpp" line="30"/>
         <source>Einstellungen</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="33"/>
+        <location filename="../../src/settings/CKovexSettings.cpp" line="31"/>
         <source>Rennstrecken</source>
         <translation>Raceways</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="34"/>
+        <location filename="../../src/settings/CKovexSettings.cpp" line="32"/>
         <source>Fahrzeuge</source>
         <translation>Cars</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="35"/>
+        <location filename="../../src/settings/CKovexSettings.cpp" line="33"/>
         <source>Fahrer</source>
         <translation>Drivers</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="36"/>
+        <location filename="../../src/settings/CKovexSettings.cpp" line="34"/>
         <source>Anzeige</source>
         <translation>Display</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="37"/>
+        <location filename="../../src/settings/CKovexSettings.cpp" line="35"/>
         <source>Töne</source>
         <translation>Sounds</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="38"/>
+        <location filename="../../src/settings/CKovexSettings.cpp" line="36"/>
         <source>Speichern</source>
         <translation>Storage</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="39"/>
+        <location filename="../../src/settings/CKovexSettings.cpp" line="37"/>
         <source>Netzwerk</source>
         <translation>Network</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="40"/>
+        <location filename="../../src/settings/CKovexSettings.cpp" line="38"/>
         <source>QR Code</source>
         <translation>QR code</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="84"/>
+        <location filename="../../src/settings/CKovexSettings.cpp" line="73"/>
         <source>Einstellungen unvollständig</source>
         <translation>Settings incomplete</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="95"/>
+        <location filename="../../src/settings/CKovexSettings.cpp" line="84"/>
         <source>Einstellungen nicht gespeichert</source>
         <translation>Settings not saved</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CKovexSettings.cpp" line="96"/>
+        <location filename="../../src/settings/CKovexSettings.cpp" line="85"/>
         <source>Die Einstellungen konnten nicht gespeichert werden. Sie gelten nur bis zum Programmende.</source>
         <translation>The settings could not be saved. They apply until the program ends.</translation>
     </message>
@@ -212,127 +212,109 @@
         <translation>Show guest cars</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="100"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="96"/>
         <source>Sind Sie sicher, dass Sie das Fahrzeug %1 löschen möchten?</source>
         <translation>Are you sure that you want to delete the car %1?</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="101"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="97"/>
         <source>Sind Sie sicher, dass Sie die Fahrzeuge %1 löschen möchten?</source>
         <translation>Are you sure that you want to delete the cars %1?</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="103"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="99"/>
         <source>Fahrzeug löschen</source>
         <translation>Delete car</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="118"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="114"/>
         <source>Datei mit Fahrzeugliste für Import wählen</source>
         <translation>Select file containing the car list for import</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="124"/>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="131"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="120"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="127"/>
         <source>Import fehlgeschlagen</source>
         <translation>import failed</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="124"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="120"/>
         <source>Die Datei %1 kann nicht gelesen werden.</source>
         <translation>The file %1 cannot be read.</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="127"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="123"/>
         <source>inkompatibles Dateiformat</source>
         <translation>incompatible file format</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="128"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="124"/>
         <source>Die ausgewählte *.csv Datei entspricht keinem bekannten Format. </source>
         <translation>The format of the *.csv file you have selected is unknown.</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="132"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="128"/>
         <source>Die Fahrzeuge konnten nicht in der Datenbank gespeichert werden. Es wurde kein Fahrzeug importiert.</source>
         <translation>The cars could not be stored in the database. No car was imported.</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="136"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="132"/>
         <source>Es wurden %1 Fahrzeuge importiert.</source>
         <translation>%1 vehicles imported.</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="139"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="135"/>
         <source>%1 Zeilen enthielten kein Fahrzeug und wurden übersprungen.</source>
         <translation>%1 lines held no car and were skipped.</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="141"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="137"/>
         <source>import erfolgreich</source>
         <translation>import successful</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="151"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="147"/>
         <source>Fahrzeugliste exportieren nach ...</source>
         <translation>export car list to ...</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="156"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="152"/>
         <source>Export erfolgreich</source>
         <translation>export successful</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="157"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="153"/>
         <source>Die Fahrzeugliste wurde in %1 gespeichert.</source>
         <translation>The car list was saved to %1.</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="159"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="155"/>
         <source>Export fehlgeschlagen</source>
         <translation>export failed</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="160"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="156"/>
         <source>Die Fahrzeugliste konnte nicht in %1 gespeichert werden.</source>
         <translation>The car list could not be saved to %1.</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="166"/>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="201"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="162"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="195"/>
         <source>QR Code Liste für Fahrzeuge erstellen ...</source>
         <translation>Generate QR code list for cars ...</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="172"/>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="208"/>
-        <source>QR Codes erstellt</source>
-        <translation>QR codes generated</translation>
-    </message>
-    <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="172"/>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="208"/>
-        <source>Die QR Codes wurden in %1 gespeichert.</source>
-        <translation>The QR codes were saved to %1.</translation>
-    </message>
-    <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="174"/>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="210"/>
-        <source>QR Codes nicht erstellt</source>
-        <translation>QR codes not generated</translation>
-    </message>
-    <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="188"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="182"/>
         <source>QR Code für Fahrzeug erstellen ...</source>
         <translation>Generate QR code for a car ...</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="215"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="206"/>
         <source>Fahrzeug nicht gespeichert</source>
         <translation>Car not stored</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsCarTab.cpp" line="216"/>
+        <location filename="../../src/settings/CSettingsCarTab.cpp" line="207"/>
         <source>Die Änderung konnte nicht in der Datenbank gespeichert werden.</source>
         <translation>The change could not be stored in the database.</translation>
     </message>
@@ -458,117 +440,99 @@
         <translation>Available drivers:</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="84"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="80"/>
         <source>Sind Sie sicher, dass Sie den Fahrer %1 löschen möchten?</source>
         <translation>Are you sure that you want to delete the driver %1?</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="85"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="81"/>
         <source>Sind Sie sicher, dass Sie die Fahrer %1 löschen möchten?</source>
         <translation>Are you sure that you want to delete the drivers %1?</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="87"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="83"/>
         <source>Fahrer löschen</source>
         <translation>Delete driver</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="102"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="98"/>
         <source>Datei mit Fahrerliste für Import wählen</source>
         <translation>Select file containing the driver list for import</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="109"/>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="112"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="105"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="108"/>
         <source>Import fehlgeschlagen</source>
         <translation>import failed</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="109"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="105"/>
         <source>Die Datei %1 kann nicht gelesen werden.</source>
         <translation>The file %1 cannot be read.</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="113"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="109"/>
         <source>Die Fahrer konnten nicht in der Datenbank gespeichert werden. Es wurde kein Fahrer importiert.</source>
         <translation>The drivers could not be stored in the database. No driver was imported.</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="117"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="113"/>
         <source>Es wurden %1 Fahrer importiert.</source>
         <translation>%1 drivers imported.</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="120"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="116"/>
         <source>%1 Zeilen enthielten keinen Fahrer und wurden übersprungen.</source>
         <translation>%1 lines held no driver and were skipped.</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="122"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="118"/>
         <source>import erfolgreich</source>
         <translation>import successful</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="132"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="128"/>
         <source>Fahrerliste exportieren nach ...</source>
         <translation>Export driver list to ...</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="137"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="133"/>
         <source>Export erfolgreich</source>
         <translation>export successful</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="137"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="133"/>
         <source>Die Fahrerliste wurde in %1 gespeichert.</source>
         <translation>The driver list was saved to %1.</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="139"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="135"/>
         <source>Export fehlgeschlagen</source>
         <translation>export failed</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="140"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="136"/>
         <source>Die Fahrerliste konnte nicht in %1 gespeichert werden.</source>
         <translation>The driver list could not be saved to %1.</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="146"/>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="181"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="142"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="175"/>
         <source>QR Code Liste für alle Fahrer erstellen ...</source>
         <translation>Generate QR code list for all drivers ...</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="152"/>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="188"/>
-        <source>QR Codes erstellt</source>
-        <translation>QR codes generated</translation>
-    </message>
-    <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="152"/>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="188"/>
-        <source>Die QR Codes wurden in %1 gespeichert.</source>
-        <translation>The QR codes were saved to %1.</translation>
-    </message>
-    <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="154"/>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="190"/>
-        <source>QR Codes nicht erstellt</source>
-        <translation>QR codes not generated</translation>
-    </message>
-    <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="167"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="161"/>
         <source>QR Code für Fahrer erstellen ...</source>
         <translation>Generate QR code for a driver ...</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="195"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="186"/>
         <source>Fahrer nicht gespeichert</source>
         <translation>Driver not stored</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="196"/>
+        <location filename="../../src/settings/CSettingsDriverTab.cpp" line="187"/>
         <source>Die Änderung konnte nicht in der Datenbank gespeichert werden.</source>
         <translation>The change could not be stored in the database.</translation>
     </message>
@@ -576,50 +540,65 @@
 <context>
     <name>CSettingsListTab</name>
     <message>
-        <location filename="../../src/settings/CSettingsListTab.cpp" line="15"/>
+        <location filename="../../src/settings/CSettingsListTab.cpp" line="16"/>
         <source>&amp;Neu</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsListTab.cpp" line="16"/>
+        <location filename="../../src/settings/CSettingsListTab.cpp" line="17"/>
         <source>&amp;Bearbeiten</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsListTab.cpp" line="17"/>
+        <location filename="../../src/settings/CSettingsListTab.cpp" line="18"/>
         <source>&amp;Löschen</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsListTab.cpp" line="18"/>
-        <location filename="../../src/settings/CSettingsListTab.cpp" line="43"/>
+        <location filename="../../src/settings/CSettingsListTab.cpp" line="19"/>
+        <location filename="../../src/settings/CSettingsListTab.cpp" line="44"/>
         <source>QR &amp;Code</source>
         <translation>QR &amp;code</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsListTab.cpp" line="19"/>
+        <location filename="../../src/settings/CSettingsListTab.cpp" line="20"/>
         <source>&amp;Importieren</source>
         <translation>&amp;Import</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsListTab.cpp" line="20"/>
+        <location filename="../../src/settings/CSettingsListTab.cpp" line="21"/>
         <source>&amp;Exportieren</source>
         <translation>E&amp;xport</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsListTab.cpp" line="21"/>
+        <location filename="../../src/settings/CSettingsListTab.cpp" line="22"/>
         <source>&amp;QR Code Liste</source>
         <translation>&amp;QR code list</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsListTab.cpp" line="41"/>
+        <location filename="../../src/settings/CSettingsListTab.cpp" line="42"/>
         <source>Bearbeiten</source>
         <translation>Edit</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsListTab.cpp" line="42"/>
+        <location filename="../../src/settings/CSettingsListTab.cpp" line="43"/>
         <source>Löschen</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <location filename="../../src/settings/CSettingsListTab.cpp" line="96"/>
+        <source>QR Codes erstellt</source>
+        <translation>QR codes generated</translation>
+    </message>
+    <message>
+        <location filename="../../src/settings/CSettingsListTab.cpp" line="96"/>
+        <source>Die QR Codes wurden in %1 gespeichert.</source>
+        <translation>The QR codes were saved to %1.</translation>
+    </message>
+    <message>
+        <location filename="../../src/settings/CSettingsListTab.cpp" line="98"/>
+        <source>QR Codes nicht erstellt</source>
+        <translation>QR codes not generated</translation>
     </message>
 </context>
 <context>
@@ -676,102 +655,102 @@
 <context>
     <name>CSettingsSoundTab</name>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="22"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="25"/>
         <source>Neue Bestzeit:</source>
         <translation>New fastest lap:</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="23"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="26"/>
         <source>Sound für neue Beste Runde wählen</source>
         <translation>Select sound for new fastest lap</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="24"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="27"/>
         <source>Drive Through:</source>
         <translation>Drive Through:</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="25"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="28"/>
         <source>Sound für Drive Through wählen</source>
         <translation>Select sound for drive through event</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="26"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="29"/>
         <source>Tank auf reserve:</source>
         <translation>Fuel on reserve:</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="27"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="30"/>
         <source>Sound für Tank auf reserve wählen</source>
         <translation>Select sound file for fuel level on reserve</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="28"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="31"/>
         <source>Tank leer:</source>
         <translation>Fuel empty:</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="29"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="32"/>
         <source>Sound für Tank leer wählen</source>
         <translation>Select sound file for empty fuel tank</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="30"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="33"/>
         <source>Rotes Ampellicht:</source>
         <translation>Red light:</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="31"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="34"/>
         <source>Sound für rotes Ampellicht wählen</source>
         <translation>Select sound for red light</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="32"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="35"/>
         <source>Grünes Ampellicht:</source>
         <translation>Green light:</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="33"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="36"/>
         <source>Sound für grünes Ampellicht wählen</source>
         <translation>Select sound for green light</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="34"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="37"/>
         <source>Rennende:</source>
         <translation>Race end:</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="35"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="38"/>
         <source>Sound für Rennende wählen</source>
         <translation>Select sound file for end of race</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="41"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="44"/>
         <source>Sprachausgabe nutzen</source>
         <translation>Use voice output</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="42"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="45"/>
         <source>Rundenanzahl ansagen</source>
         <translation>announce lap number</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="43"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="46"/>
         <source>Rundenzeit ansagen</source>
         <translation>announce lap time</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="44"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="47"/>
         <source>Nur neue Bestzeiten ansagen</source>
         <translation>announce only new fastest laps</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="45"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="48"/>
         <source>Sektorenzeit ansagen</source>
         <translation>announce sector time</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="62"/>
+        <location filename="../../src/settings/CSettingsSoundTab.cpp" line="65"/>
         <source>Browse</source>
         <translation>Browse</translation>
     </message>
@@ -779,52 +758,52 @@
 <context>
     <name>CSettingsStorageTab</name>
     <message>
-        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="16"/>
+        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="21"/>
         <source>beim speichern immer nach Dateiname und Zielordner fragen</source>
         <translation>always ask for filename and folder</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="17"/>
+        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="22"/>
         <source>immer in folgenden Ordner speichern:</source>
         <translation>always save to this folder:</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="18"/>
+        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="23"/>
         <source>Browse</source>
         <translation>Browse</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="25"/>
+        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="30"/>
         <source>Wählen Sie die standard Aktion beim speichern eines Rennens:</source>
         <translation>Please select the default action when saving a race:</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="35"/>
+        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="40"/>
         <source>Zeitformat beim speichern</source>
         <translation>Format of time values when saving</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="39"/>
+        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="44"/>
         <source>Zeiten im Format mm:ss:zzz speichern (z.B. 0:08:531)</source>
         <translation>Use mm:ss:zzz format (e.g. 00:08:531)</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="40"/>
+        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="45"/>
         <source>Zeiten im Format s,zzz speichern (z.B. 8,531)</source>
         <translation>Use s,zzz format (e.g. 8,531)</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="41"/>
+        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="46"/>
         <source>Zeiten im Format mm:ss,zzz speichern (z.B. 0:08,531)</source>
         <translation>Use mm:ss,zzz format (e.g. 0:08,531)</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="81"/>
+        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="86"/>
         <source>Bitte wählen Sie den Ordner, in dem die Rennen gespeichert werden sollen, oder lassen Sie beim Speichern nach Dateiname und Zielordner fragen.</source>
         <translation>Please choose the folder for stored races, or have the program ask for file name and folder when saving.</translation>
     </message>
     <message>
-        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="89"/>
+        <location filename="../../src/settings/CSettingsStorageTab.cpp" line="94"/>
         <source>Verzeichnis wählen</source>
         <translation>Select directory</translation>
     </message>

@@ -8,7 +8,6 @@
 #include "app/CRaceStoreDialog.h"
 #include "app/CSoundHandler.h"
 #include "app/CTrackDisplay.h"
-#include "app/MainWindowDialogs.h"
 #include "database/CCarList.h"
 #include "database/CDriverList.h"
 #include "database/CRacewayList.h"
@@ -17,7 +16,9 @@
 #include "model/CSettingsData.h"
 #include "platform/session/CDisplayKeepAwake.h"
 #include "qr/CQrCodeReaderDialog.h"
+#include "settings/CKovexRaceAnalyzer.h"
 #include "settings/CKovexRaceSettings.h"
+#include "settings/CKovexSettings.h"
 
 #include <QAction>
 #include <QFile>
@@ -54,11 +55,13 @@ CKovexMainDialog::CKovexMainDialog(CSettingsData* settings, CRaceSettings* raceS
 
     m_raceSettingsDialog = new CKovexRaceSettings(m_raceSettings);
     m_raceSettingsDialog->setModal(true);
-    m_settingsDialog = MainWindowDialogs::createSettingsDialog(m_settings);
+    m_settingsDialog = new CKovexSettings(m_settings);
+    m_settingsDialog->setModal(true);
 
     m_raceNameDialog = new CRaceStartDlg;
     m_raceStoreDialog = new CRaceStoreDlg;
-    m_raceAnalyzer = MainWindowDialogs::createRaceAnalyzer(this);
+    m_raceAnalyzer = new CKovexRaceAnalyzer(this);
+    m_raceAnalyzer->setModal(true);
     m_qrReaderDialog = new CQrCodeReaderDialog(m_settings);
     m_qrCodeReader = [this]() { return m_qrReaderDialog->readQrCode(); };
     m_keepAwake = std::make_unique<CDisplayKeepAwake>();
@@ -78,10 +81,10 @@ CKovexMainDialog::~CKovexMainDialog()
     while (!m_trackDisplays.isEmpty())
         delete m_trackDisplays.takeFirst();
     m_soundHandler.reset();
-    MainWindowDialogs::deleteRaceAnalyzer(m_raceAnalyzer);
+    delete m_raceAnalyzer;
     delete m_raceNameDialog;
     delete m_raceStoreDialog;
-    MainWindowDialogs::deleteSettingsDialog(m_settingsDialog);
+    delete m_settingsDialog;
     delete m_raceSettingsDialog;
     delete m_qrReaderDialog;
     delete m_simulator;
@@ -122,8 +125,9 @@ void CKovexMainDialog::setupUi()
     m_lanesRow->addLayout(m_lanesColumn);
     m_lanesRow->addStretch();
 
+    // The lanes are built once, by the constructor's newRacewaySelected() right after: a lane
+    // display with its voice is costly, and a first set would be replaced at once.
     const CRaceway raceway = m_raceSettings->raceway();
-    rebuildTrackDisplays(raceway.numberOfTracks(), raceway.numberOfSectors());
 
     auto* infoRow = new QHBoxLayout;
     infoRow->addStretch();
@@ -144,8 +148,8 @@ void CKovexMainDialog::setupUi()
 
     createQrShortcuts();
 
-    MainWindowDialogs::connectRaceTrackChanged(m_settingsDialog, this,
-                                               &CKovexMainDialog::newRacewaySelected);
+    connect(m_settingsDialog, &CKovexSettings::raceTrackChanged, this,
+            &CKovexMainDialog::newRacewaySelected);
     connect(m_infoFrame, &CInfoFrame::infoClicked, this,
             &CKovexMainDialog::raceSummaryDialogTrigger);
 }

@@ -5,7 +5,6 @@
 #include "app/CKovexPortSimulator.h"
 #include "app/CSoundHandler.h"
 #include "app/CTrackDisplay.h"
-#include "app/MainWindowDialogs.h"
 #include "database/CRacewayList.h"
 #include "model/CRace.h"
 #include "model/CRaceMember.h"
@@ -13,7 +12,9 @@
 #include "model/CSettingsData.h"
 #include "platform/dialogs/CDialogs.h"
 #include "qr/CQrCodeReaderDialog.h"
+#include "settings/CKovexRaceAnalyzer.h"
 #include "settings/CKovexRaceSettings.h"
+#include "settings/CKovexSettings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -27,13 +28,7 @@ void CKovexMainDialog::showSettings()
 {
     if (m_clientMode || m_raceRunning)
         return;
-    if (!MainWindowDialogs::settingsDialogAvailable()) {
-        CDialogs::instance().information(this, tr("Grundeinstellungen"),
-                                         tr("Die Grundeinstellungen sind in diesem Programm "
-                                            "nicht enthalten."));
-        return;
-    }
-    applySettingsDialogResult(MainWindowDialogs::runSettingsDialog(m_settingsDialog));
+    applySettingsDialogResult(m_settingsDialog->execDialog());
 }
 
 void CKovexMainDialog::applySettingsDialogResult(int result)
@@ -68,13 +63,7 @@ void CKovexMainDialog::showRaceAnalyzer()
 {
     if (m_clientMode)
         return;
-    if (!MainWindowDialogs::raceAnalyzerAvailable()) {
-        CDialogs::instance().information(this, tr("Anzeige schnellste Runden"),
-                                         tr("Die Anzeige der schnellsten Runden ist in diesem "
-                                            "Programm nicht enthalten."));
-        return;
-    }
-    MainWindowDialogs::runRaceAnalyzer(m_raceAnalyzer, m_settings, m_qrReaderDialog);
+    m_raceAnalyzer->execDialog(m_settings, m_qrReaderDialog);
 }
 
 void CKovexMainDialog::onSettingsChanged()

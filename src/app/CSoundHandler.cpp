@@ -1,8 +1,23 @@
 #include "CSoundHandler.h"
 
 #include <QDebug>
-#include <QFileInfo>
+#include <QFile>
 #include <QSound>
+
+namespace {
+
+// Qt's sample cache can hang when a sound whose file it could not load is deleted, so only a
+// readable WAV file gets a sound object.
+bool isWaveFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(12);
+    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
+}
+
+} // namespace
 
 CSoundHandler::CSoundHandler() = default;
 
@@ -10,11 +25,9 @@ CSoundHandler::~CSoundHandler() = default;
 
 void CSoundHandler::setSound(Effect effect, const QString& fileName)
 {
-    // Qt's sample cache can hang for good when a sound whose file failed to load is deleted, as
-    // the next settings change or the end of the program does: a missing file gets no sound.
-    if (!QFileInfo(fileName).isFile()) {
+    if (!isWaveFile(fileName)) {
         if (!fileName.isEmpty())
-            qDebug().noquote() << "CSoundHandler: no sound file" << fileName;
+            qDebug().noquote() << "CSoundHandler: no sound from" << fileName;
         m_sounds[effect].reset();
         return;
     }

@@ -1,5 +1,7 @@
 #include "io/CCarreraCu.h"
 
+#include "io/SerialPortLoss.h"
+
 #include <QDebug>
 #include <QSerialPort>
 #include <QThread>
@@ -37,14 +39,6 @@ namespace {
 bool isNibbleCharacter(char c)
 {
     return (static_cast<quint8>(c) & 0xF0) == 0x30;
-}
-
-// Errors after which the port never works again: the device is gone or hung up (a hung-up line
-// reads end of file, which the port reports as a read error).
-bool isLostPortError(QSerialPort::SerialPortError error)
-{
-    return error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
-           error == QSerialPort::DeviceNotFoundError;
 }
 
 } // namespace
@@ -89,7 +83,7 @@ bool CCarreraCu::isPortLost() const
 
 bool CCarreraCu::checkPortLost()
 {
-    if (!m_portLost && m_port && isLostPortError(m_port->error())) {
+    if (!m_portLost && m_port && SerialPortLoss::isLostPortError(m_port->error())) {
         qDebug() << "Carrera CU port" << m_port->portName() << "lost:" << m_port->errorString();
         m_portLost = true;
     }

@@ -33,6 +33,7 @@ public:
     QByteArray getConfiguration() const override;
     void handleIoEvent(QEvent* event) override;
     bool reportsCrossings() const override { return true; }
+    bool stampsOnOwnClock() const override { return true; }
 
     // Kept here and in the configuration; the thread learns it from setConfiguration only.
     void setPortName(const QString& portName);

@@ -1,6 +1,7 @@
 #include "io/CLtAt2560.h"
 
 #include "io/CRacewayIoEvent.h"
+#include "io/SerialPortLoss.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -148,11 +149,7 @@ qint64 CLtAt2560::receivedByteCount() const
 
 void CLtAt2560::handlePortError(QSerialPort::SerialPortError error)
 {
-    // A hung-up line reads end of file, which the port reports as a read error at every
-    // notification; an unplugged adapter gives a resource error. Either way the port is dead.
-    const bool lost = error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
-                      error == QSerialPort::DeviceNotFoundError;
-    if (!lost || !m_connected)
+    if (!SerialPortLoss::isLostPortError(error) || !m_connected)
         return;
     qDebug() << "AT2560: port" << m_portName << "lost:" << m_port.errorString();
     disconnect();

@@ -34,6 +34,7 @@ public:
     void reconnect() override;
     void handleIoEvent(QEvent* event) override;
     bool reportsCrossings() const override { return true; }
+    bool stampsOnOwnClock() const override { return true; }
 
     // Used by the link at the next reconnect.
     void setPortName(const QString& portName);

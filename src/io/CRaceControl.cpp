@@ -3,6 +3,7 @@
 #include "io/CBoxEvent.h"
 #include "io/CRacewayIoEvent.h"
 #include "io/PlatformLibrary.h"
+#include "io/SerialPortLoss.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -251,12 +252,8 @@ bool CRaceControl::isPortOpen(quint16 box) const
 
 void CRaceControl::handlePortError(quint16 box, QSerialPort::SerialPortError error)
 {
-    // A hung-up line reads end of file, which the port reports as a read error at every
-    // notification; an unplugged adapter gives a resource error. Either way the port is dead.
-    // It is closed here (the port object goes with the next connect or disconnect).
-    const bool lost = error == QSerialPort::ResourceError || error == QSerialPort::ReadError ||
-                      error == QSerialPort::DeviceNotFoundError;
-    if (!lost || !isPortOpen(box))
+    // The dead port is closed here (the port object goes with the next connect or disconnect).
+    if (!SerialPortLoss::isLostPortError(error) || !isPortOpen(box))
         return;
     QSerialPort& port = *m_ports[box];
     qDebug() << "RaceControl box" << box + 1 << "port" << port.portName()

@@ -38,6 +38,7 @@ public:
     QByteArray getConfiguration() const override;
     void reconnect() override;
     void handleIoEvent(QEvent* event) override;
+    bool stampsOnOwnClock() const override { return true; }
 
     // Each setter stores the value for box 0-3 and hands it to the link, which applies its own
     // limits.

@@ -91,6 +91,9 @@ public:
     // True when every set bit of a posted CDriveThroughEvent is one crossing (the interface posts
     // single hits); false when the events carry input states, whose rising edges count.
     virtual bool reportsCrossings() const { return false; }
+    // True when the device stamps its events on a clock of its own (its timer since power-on),
+    // false when they carry CStopWatch::sharedClockMs().
+    virtual bool stampsOnOwnClock() const { return false; }
 
 signals:
     // The device's port went away (unplugged, hung up) while it was in use. The Control Unit

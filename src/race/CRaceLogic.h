@@ -204,6 +204,8 @@ private:
 
     void handleSensorEvent(const QBitArray& inputs, int timestamp);
     QBitArray combinedInputs(int source, const QBitArray& inputs);
+    // A source's stamp on the clock the interface stamps its events on.
+    int stampOnInterfaceClock(int source, int timestamp);
     void handleDriveThrough(const QBitArray& inputs, int timestamp);
     // The race-clock stamp of a lap completed at this sensor time.
     int lapStampAt(int timestamp);
@@ -299,4 +301,7 @@ private:
     // The last inputs of every event source (interface, simulator), so that one source's event
     // neither releases nor re-presses what another source holds.
     std::map<int, QBitArray> m_sourceInputs;
+    // The interface's clock minus the PC's, taken at the interface's latest sensor event.
+    std::optional<qint64> m_interfaceClockOffset;
+    int m_interfaceStamp = 0;
 };

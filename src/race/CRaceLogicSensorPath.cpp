@@ -6,6 +6,7 @@
 #include "io/CRacewayIo.h"
 #include "model/CRace.h"
 #include "model/CRaceMember.h"
+#include "model/CStopWatch.h"
 #include "race/CEndCondition.h"
 #include "race/CRaceMemberLogic.h"
 #include "race/CRaceStart.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -44,9 +46,9 @@ void CRaceLogic::customEvent(QEvent* event)
     if (event->type() == CDriveThroughEvent::eventType) {
         const auto* driveThrough = static_cast<CDriveThroughEvent*>(event);
         const int source = driveThrough->source;
+        const int timeStamp = stampOnInterfaceClock(source, driveThrough->timeStamp);
         if (driveThrough->inputs.size() == CRacewayIo::inputCount) {
-            handleSensorEvent(combinedInputs(source, driveThrough->inputs),
-                              driveThrough->timeStamp);
+            handleSensorEvent(combinedInputs(source, driveThrough->inputs), timeStamp);
         } else {
             // Missing inputs read as inactive, surplus ones are dropped.
             qDebug() << "CRaceLogic: sensor event with" << driveThrough->inputs.size()
@@ -55,7 +57,7 @@ void CRaceLogic::customEvent(QEvent* event)
             const int count = std::min(driveThrough->inputs.size(), inputs.size());
             for (int i = 0; i < count; ++i)
                 inputs.setBit(i, driveThrough->inputs.testBit(i));
-            handleSensorEvent(combinedInputs(source, inputs), driveThrough->timeStamp);
+            handleSensorEvent(combinedInputs(source, inputs), timeStamp);
         }
         return;
     }
@@ -94,6 +96,26 @@ QBitArray CRaceLogic::combinedInputs(int source, const QBitArray& inputs)
     return combined;
 }
 
+// The simulator stamps on the PC's clock, a Control Unit (say) on its own timer, and a lane times
+// all its crossings against each other: the simulator's stamps are carried over onto the
+// interface's clock as it read at the interface's latest event. Before that event there is nothing
+// to carry them over by.
+int CRaceLogic::stampOnInterfaceClock(int source, int timestamp)
+{
+    if (!m_io || !m_io->stampsOnOwnClock())
+        return timestamp;
+    if (source == CDriveThroughEvent::interfaceSource) {
+        m_interfaceClockOffset = qint64(timestamp) - CStopWatch::sharedClockMs();
+        m_interfaceStamp = timestamp;
+        return timestamp;
+    }
+    if (!m_interfaceClockOffset)
+        return timestamp;
+    // A click queued before the interface's event is handled after it: never before its stamp.
+    const qint64 stamp = std::max<qint64>(timestamp + *m_interfaceClockOffset, m_interfaceStamp);
+    return static_cast<int>(std::min<qint64>(stamp, std::numeric_limits<int>::max()));
+}
+
 void CRaceLogic::handleSensorEvent(const QBitArray& inputs, int timestamp)
 {
     // The chaos button is tracked also between races, so a button held at the start is no press.
@@ -130,9 +152,13 @@ int CRaceLogic::kindFromFlags(int flags)
 
 void CRaceLogic::handleDriveThrough(const QBitArray& inputs, int timestamp)
 {
-    // A phase that has ended keeps its result while it waits for the operator.
-    if (phaseHasEnded())
+    // A phase that has ended keeps its result while it waits for the operator; the lanes still
+    // follow the sensors, so the next phase sees a car's first crossing as one.
+    if (phaseHasEnded()) {
+        for (auto& logic : m_memberLogics)
+            logic->noteInputs(inputs);
         return;
+    }
     const int startCount = m_startCount;
     const int laneGeneration = m_laneGeneration;
     const int state = m_state;
@@ -149,6 +175,7 @@ void CRaceLogic::handleDriveThrough(const QBitArray& inputs, int timestamp)
         CRaceMemberLogic* logic = m_memberLogics[i].get();
         const int lane = static_cast<int>(i);
         if (lapLimitReached(lane)) {
+            logic->noteInputs(inputs);
             finishLane(*logic);
             if (interrupted())
                 return;

@@ -45,6 +45,9 @@ public:
     ~CRaceMemberLogic() override;
 
     int evaluateInputs(const QBitArray& inputs, int timestamp, int raceClock);
+    // Takes the inputs as the lane's last seen without counting anything: a sensor released
+    // while nothing is counted must read as free afterwards.
+    void noteInputs(const QBitArray& inputs) { m_previousInputs = inputs; }
     void handlePitSensors(const QBitArray& inputs, int timestamp);
 
     void pause();

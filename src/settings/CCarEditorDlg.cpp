@@ -1,6 +1,7 @@
 #include "settings/CCarEditorDlg.h"
 
 #include "settings/EditorDialogLayout.h"
+#include "settings/WholeText.h"
 
 #include "model/CCar.h"
 #include "settings/CCarEditorConfigDlg.h"
@@ -209,15 +210,9 @@ void CCarEditorDlg::createLayout()
     layOutEditorDialog(this, grid, m_okButton, m_cancelButton, m_configureButton);
 }
 
-void CCarEditorDlg::showText(QLineEdit* edit, const QString& text, int maxLength)
-{
-    edit->setMaxLength(std::max(maxLength, static_cast<int>(text.size())));
-    edit->setText(text);
-}
-
 void CCarEditorDlg::prepareDistance(int distance)
 {
-    showText(m_distanceEdit, QString::number(distance), distanceLength);
+    showWholeText(m_distanceEdit, QString::number(distance), distanceLength);
     m_changeDistanceButton->setChecked(false);
     m_distanceEdit->setEnabled(false);
 }
@@ -226,17 +221,17 @@ int CCarEditorDlg::newCar(CCar* car)
 {
     if (!car)
         return 0;
-    showText(m_nameEdit, QString(), textLength);
+    showWholeText(m_nameEdit, QString(), textLength);
     m_nameEdit->setFocus();
     m_compileNameAutomatically = true;
-    showText(m_originalManufacturerEdit, QString(), textLength);
-    showText(m_originalTypeEdit, QString(), textLength);
-    showText(m_startNumberEdit, QString(), startNumberLength);
-    showText(m_scaleEdit, "24", scaleLength);
+    showWholeText(m_originalManufacturerEdit, QString(), textLength);
+    showWholeText(m_originalTypeEdit, QString(), textLength);
+    showWholeText(m_startNumberEdit, QString(), startNumberLength);
+    showWholeText(m_scaleEdit, "24", scaleLength);
     m_classBox->setCurrentIndex(defaultClassIndex);
-    showText(m_modelManufacturerEdit, QString(), textLength);
-    showText(m_chassisEdit, QString(), textLength);
-    showText(m_commentEdit, QString(), commentLength);
+    showWholeText(m_modelManufacturerEdit, QString(), textLength);
+    showWholeText(m_chassisEdit, QString(), textLength);
+    showWholeText(m_commentEdit, QString(), commentLength);
 
     const CFuelTank tank = car->tank();
     m_tankSizeBox->setValue(tank.tankSize());
@@ -245,7 +240,7 @@ int CCarEditorDlg::newCar(CCar* car)
     m_maxUsageBox->setValue(tank.fastLapUsage());
 
     for (QLineEdit* edit : m_freeFieldEdits)
-        showText(edit, QString(), textLength);
+        showWholeText(edit, QString(), textLength);
     m_guestBox->setChecked(false);
     prepareDistance(car->distanceDriven());
     applyConfig();
@@ -260,20 +255,20 @@ int CCarEditorDlg::editCar(CCar* car)
 {
     if (!car)
         return 0;
-    showText(m_nameEdit, car->name(), textLength);
+    showWholeText(m_nameEdit, car->name(), textLength);
     m_compileNameAutomatically = m_nameEdit->text().isEmpty();
     m_nameEdit->setFocus();
-    showText(m_originalManufacturerEdit, car->originalManufacturer(), textLength);
-    showText(m_originalTypeEdit, car->originalType(), textLength);
-    showText(m_startNumberEdit, car->startNumber(), startNumberLength);
-    showText(m_scaleEdit, QString::number(car->scale()), scaleLength);
+    showWholeText(m_originalManufacturerEdit, car->originalManufacturer(), textLength);
+    showWholeText(m_originalTypeEdit, car->originalType(), textLength);
+    showWholeText(m_startNumberEdit, car->startNumber(), startNumberLength);
+    showWholeText(m_scaleEdit, QString::number(car->scale()), scaleLength);
     // A class from outside the list (an import) is shown as no choice and kept unless the
     // operator picks one.
     const bool knownClass = car->carClass() >= 1 && car->carClass() <= numberOfClasses;
     m_classBox->setCurrentIndex(knownClass ? car->carClass() - 1 : -1);
-    showText(m_modelManufacturerEdit, car->modelManufacturer(), textLength);
-    showText(m_chassisEdit, car->chassis(), textLength);
-    showText(m_commentEdit, car->comment(), commentLength);
+    showWholeText(m_modelManufacturerEdit, car->modelManufacturer(), textLength);
+    showWholeText(m_chassisEdit, car->chassis(), textLength);
+    showWholeText(m_commentEdit, car->comment(), commentLength);
 
     const CFuelTank tank = car->tank();
     m_tankSizeBox->setValue(tank.tankSize());
@@ -287,7 +282,7 @@ int CCarEditorDlg::editCar(CCar* car)
                                   car->freeField6(), car->freeField7(), car->freeField8(),
                                   car->freeField9()};
     for (int i = 0; i < CCarEditorConfig::numberOfFreeFields; ++i)
-        showText(m_freeFieldEdits[i], freeFields[i], textLength);
+        showWholeText(m_freeFieldEdits[i], freeFields[i], textLength);
     m_guestBox->setChecked(car->isGuest());
     applyConfig();
 
@@ -341,7 +336,7 @@ void CCarEditorDlg::compileCarName()
     const QString number = m_startNumberEdit->text();
     if (!number.isEmpty())
         name += (name.isEmpty() ? "#" : " #") + number;
-    showText(m_nameEdit, name, textLength);
+    showWholeText(m_nameEdit, name, textLength);
 }
 
 void CCarEditorDlg::checkIfNameShallBeCompiledAutomatically()

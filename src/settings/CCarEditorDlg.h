@@ -40,9 +40,6 @@ private:
     void createInputs();
     void createLayout();
     void applyConfig();
-    // Shows a text; a text longer than the field's limit (an import) is shown whole, so that
-    // OK never shortens what the operator did not touch.
-    static void showText(QLineEdit* edit, const QString& text, int maxLength);
     void prepareDistance(int distance);
     void writeBack(CCar* car) const;
 

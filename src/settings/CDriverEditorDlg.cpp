@@ -1,6 +1,7 @@
 #include "settings/CDriverEditorDlg.h"
 
 #include "settings/EditorDialogLayout.h"
+#include "settings/WholeText.h"
 
 #include "model/CDriver.h"
 
@@ -10,8 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 constexpr int nameLength = 120;
@@ -45,9 +44,7 @@ int CDriverEditorDlg::editDriver(CDriver* driver)
 {
     if (!driver)
         return 0;
-    // An imported name longer than the limit is shown whole, so OK never shortens it unasked.
-    m_nameEdit->setMaxLength(std::max(nameLength, static_cast<int>(driver->name().size())));
-    m_nameEdit->setText(driver->name());
+    showWholeText(m_nameEdit, driver->name(), nameLength);
     return run(driver);
 }
 

@@ -11,12 +11,11 @@
 #include "settings/CSettingsQrCodeTab.h"
 #include "settings/CSettingsSoundTab.h"
 #include "settings/CSettingsStorageTab.h"
+#include "settings/EditorDialogLayout.h"
 #include "wizard/CRacewayWizard.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 CKovexSettings::CKovexSettings(CSettingsData* settings, QWidget* parent)
     : QDialog(parent), m_okButton(new QPushButton(tr("&Ok"), this)),
@@ -38,16 +37,7 @@ CKovexSettings::CKovexSettings(CSettingsData* settings, QWidget* parent)
     m_tabs->addTab(m_networkTab, tr("Netzwerk"));
     m_tabs->addTab(m_qrCodeTab, tr("QR Code"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(11, 11, 11, 11);
-    layout->setSpacing(6);
-    layout->addWidget(m_tabs);
-    layout->addSpacing(20);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_okButton);
-    buttons->addWidget(m_cancelButton);
-    layout->addLayout(buttons);
+    layOutTabDialog(this, m_tabs, m_okButton, m_cancelButton);
 
     connect(m_okButton, &QPushButton::clicked, this, &CKovexSettings::storeSettings);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::close);

@@ -12,6 +12,9 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+using RaceSettingsLayout::addChoice;
+using RaceSettingsLayout::timeEdit;
+
 namespace {
 
 QDoubleSpinBox* amountBox(const QString& name, QWidget* parent)
@@ -22,24 +25,6 @@ QDoubleSpinBox* amountBox(const QString& name, QWidget* parent)
     box->setSingleStep(0.1);
     box->setDecimals(2);
     return box;
-}
-
-QTimeEdit* timeEdit(const QString& name, const QString& format, const QTime& max, QWidget* parent)
-{
-    auto* edit = new QTimeEdit(parent);
-    edit->setObjectName(name);
-    edit->setDisplayFormat(format);
-    edit->setTimeRange(QTime(0, 0), max);
-    edit->setTime(QTime(0, 0));
-    return edit;
-}
-
-QRadioButton* addChoice(QButtonGroup* group, const QString& text, int id, QWidget* parent)
-{
-    auto* button = new QRadioButton(text, parent);
-    button->setObjectName(QString("%1%2").arg(group->objectName()).arg(id));
-    group->addButton(button, id);
-    return button;
 }
 
 } // namespace
@@ -111,10 +96,10 @@ QWidget* CRaceFuelTab::createTankGroup()
     auto* group = new QGroupBox(tr("Tankeinstellungen"), this);
     auto* grid = RaceSettingsLayout::groupGrid(group);
     const QTime longestLap(0, 59, 59, 999);
-    m_refuelInterval = timeEdit("refuelInterval", "s:zzz", QTime(0, 0, 9, 999), group);
+    m_refuelInterval = timeEdit("refuelInterval", "s:zzz", QTime(0, 0), QTime(0, 0, 9, 999), group);
     m_refuelAmount = amountBox("refuelAmount", group);
-    m_minUsageTime = timeEdit("minFuelUsageTime", "mm:ss:zzz", longestLap, group);
-    m_maxUsageTime = timeEdit("maxFuelUsageTime", "mm:ss:zzz", longestLap, group);
+    m_minUsageTime = timeEdit("minFuelUsageTime", "mm:ss:zzz", QTime(0, 0), longestLap, group);
+    m_maxUsageTime = timeEdit("maxFuelUsageTime", "mm:ss:zzz", QTime(0, 0), longestLap, group);
     m_minUsageAmount = amountBox("minFuelUsageAmount", group);
     m_maxUsageAmount = amountBox("maxFuelUsageAmount", group);
     m_tankSize = amountBox("tankSize", group);
@@ -165,7 +150,8 @@ QWidget* CRaceFuelTab::createReactionGroup()
     m_powerOff = addChoice(m_reactionChoices, tr("Spurabschaltung"), 1, group);
     m_penalty = addChoice(m_reactionChoices, tr("Zeitstrafe pro Runde: "), 2, group);
     m_stutter = addChoice(m_reactionChoices, tr("Stottern mit Frequenz: "), 3, group);
-    m_penaltyTime = timeEdit("emptyFuelPenaltyTime", "mm:ss:zzz", QTime(0, 59, 59, 999), group);
+    m_penaltyTime =
+        timeEdit("emptyFuelPenaltyTime", "mm:ss:zzz", QTime(0, 0), QTime(0, 59, 59, 999), group);
     m_penaltyUnit = new QLabel(tr("Minuten"), group);
     m_stutterSlider = new QSlider(Qt::Horizontal, group);
     m_stutterSlider->setObjectName("emptyFuelStutterFrequency");

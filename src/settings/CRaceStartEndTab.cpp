@@ -13,8 +13,10 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+using RaceSettingsLayout::addChoice;
 using RaceSettingsLayout::checkChoice;
 using RaceSettingsLayout::groupGrid;
+using RaceSettingsLayout::timeEdit;
 
 namespace {
 
@@ -23,24 +25,6 @@ constexpr int numberOfWinningChoices = 6;
 constexpr int closestLapChoice = 3;
 constexpr int closestAverageChoice = 4;
 constexpr int consistentTimesChoice = 5;
-
-QRadioButton* addChoice(QButtonGroup* group, const QString& text, int id, QWidget* parent)
-{
-    auto* button = new QRadioButton(text, parent);
-    button->setObjectName(QString("%1%2").arg(group->objectName()).arg(id));
-    group->addButton(button, id);
-    return button;
-}
-
-QTimeEdit* timeEdit(const QString& name, const QString& format, const QTime& min, const QTime& max,
-                    QWidget* parent)
-{
-    auto* edit = new QTimeEdit(parent);
-    edit->setObjectName(name);
-    edit->setDisplayFormat(format);
-    edit->setTimeRange(min, max);
-    return edit;
-}
 
 QSpinBox* spinBox(const QString& name, int min, int max, QWidget* parent)
 {

@@ -69,11 +69,9 @@ CRaceTrainingTab::createPhaseGroup(QGroupBox* group, const QString& name, const 
     rows.choices->addButton(rows.duration, 1);
     rows.choices->addButton(rows.laps, 2);
 
-    rows.time = new QTimeEdit(group);
-    rows.time->setObjectName(name + "Time");
-    rows.time->setDisplayFormat("mm:ss");
     // A limit of 00:00 would end the phase at its start signal.
-    rows.time->setTimeRange(QTime(0, 0, 1), QTime(0, 59, 0));
+    rows.time = RaceSettingsLayout::timeEdit(name + "Time", "mm:ss", QTime(0, 0, 1),
+                                             QTime(0, 59, 0), group);
     rows.timeUnit = new QLabel(tr("Minuten"), group);
     rows.lapsBox = new QSpinBox(group);
     rows.lapsBox->setObjectName(name + "NumberOfLaps");

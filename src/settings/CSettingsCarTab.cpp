@@ -57,11 +57,7 @@ void CSettingsCarTab::vUpdateCarsList()
     const bool guests = m_showGuests->isChecked();
     // Both lists hold the same cars in the same order, so row n of the view is the car of id n.
     const std::unique_ptr<QStandardItemModel> names(m_cars->carNameIdModel(guests, nullptr));
-    QVector<int> ids;
-    ids.reserve(names->rowCount());
-    for (int row = 0; row < names->rowCount(); ++row)
-        ids.append(names->item(row)->data(Qt::UserRole).toInt());
-    showRows(m_cars->carTableModel(guests), ids);
+    showRows(m_cars->carTableModel(guests), idsOf(*names));
 }
 
 void CSettingsCarTab::vNewCar()
@@ -168,10 +164,8 @@ void CSettingsCarTab::vGenerateQrCodesCars()
     if (file.isEmpty())
         return;
     CQrCodeGenerator generator;
-    if (generator.generateCarCodes(file, m_cars))
-        inform(tr("QR Codes erstellt"), tr("Die QR Codes wurden in %1 gespeichert.").arg(file));
-    else
-        warn(tr("QR Codes nicht erstellt"), generator.errorText());
+    const bool written = generator.generateCarCodes(file, m_cars);
+    reportQrCodes(written, file, generator.errorText());
 }
 
 void CSettingsCarTab::vGenerateQrCodesCar()
@@ -204,10 +198,7 @@ void CSettingsCarTab::vGenerateQrCodesCar()
             return;
         written = generator.generateCarCodes(file, m_cars, rows);
     }
-    if (written)
-        inform(tr("QR Codes erstellt"), tr("Die QR Codes wurden in %1 gespeichert.").arg(file));
-    else
-        warn(tr("QR Codes nicht erstellt"), generator.errorText());
+    reportQrCodes(written, file, generator.errorText());
 }
 
 void CSettingsCarTab::storeFailed()

@@ -41,11 +41,7 @@ CSettingsDriverTab::CSettingsDriverTab(QWidget* parent)
 void CSettingsDriverTab::updateDriverList()
 {
     const std::unique_ptr<QStandardItemModel> names(m_drivers->driverNameIdModel(nullptr));
-    QVector<int> ids;
-    ids.reserve(names->rowCount());
-    for (int row = 0; row < names->rowCount(); ++row)
-        ids.append(names->item(row)->data(Qt::UserRole).toInt());
-    showRows(m_drivers->driverTableModel(), ids);
+    showRows(m_drivers->driverTableModel(), idsOf(*names));
 }
 
 void CSettingsDriverTab::vNewDriver()
@@ -148,10 +144,8 @@ void CSettingsDriverTab::vGenerateQrCodesDrivers()
     if (file.isEmpty())
         return;
     CQrCodeGenerator generator;
-    if (generator.generateDriverCodes(file, m_drivers))
-        inform(tr("QR Codes erstellt"), tr("Die QR Codes wurden in %1 gespeichert.").arg(file));
-    else
-        warn(tr("QR Codes nicht erstellt"), generator.errorText());
+    const bool written = generator.generateDriverCodes(file, m_drivers);
+    reportQrCodes(written, file, generator.errorText());
 }
 
 void CSettingsDriverTab::vGenerateQrCodesDriver()
@@ -184,10 +178,7 @@ void CSettingsDriverTab::vGenerateQrCodesDriver()
             return;
         written = generator.generateDriverCodes(file, m_drivers, rows);
     }
-    if (written)
-        inform(tr("QR Codes erstellt"), tr("Die QR Codes wurden in %1 gespeichert.").arg(file));
-    else
-        warn(tr("QR Codes nicht erstellt"), generator.errorText());
+    reportQrCodes(written, file, generator.errorText());
 }
 
 void CSettingsDriverTab::storeFailed()

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTreeView>
 
 CSettingsListTab::CSettingsListTab(const QString& caption, QWidget* parent)
@@ -52,6 +53,15 @@ void CSettingsListTab::showRows(QAbstractItemModel* model, const QVector<int>& i
         m_view->resizeColumnToContents(column);
 }
 
+QVector<int> CSettingsListTab::idsOf(const QStandardItemModel& names)
+{
+    QVector<int> ids;
+    ids.reserve(names.rowCount());
+    for (int row = 0; row < names.rowCount(); ++row)
+        ids.append(names.item(row)->data(Qt::UserRole).toInt());
+    return ids;
+}
+
 int CSettingsListTab::currentId() const
 {
     const QModelIndex current = m_view->currentIndex();
@@ -78,6 +88,14 @@ void CSettingsListTab::inform(const QString& title, const QString& text)
 void CSettingsListTab::warn(const QString& title, const QString& text)
 {
     CDialogs::instance().warning(window(), title, text);
+}
+
+void CSettingsListTab::reportQrCodes(bool written, const QString& file, const QString& error)
+{
+    if (written)
+        inform(tr("QR Codes erstellt"), tr("Die QR Codes wurden in %1 gespeichert.").arg(file));
+    else
+        warn(tr("QR Codes nicht erstellt"), error);
 }
 
 QString CSettingsListTab::joinedNames(const QStringList& names)

@@ -9,6 +9,7 @@ class QAbstractItemModel;
 class QAction;
 class QGridLayout;
 class QPushButton;
+class QStandardItemModel;
 class QTreeView;
 
 // The common frame of the car and driver tabs: a list with the buttons beside it and the same
@@ -36,6 +37,8 @@ protected:
     QGridLayout* gridLayout() const { return m_layout; }
     // Shows the model (owned elsewhere) with the ids of its rows.
     void showRows(QAbstractItemModel* model, const QVector<int>& ids);
+    // The ids a list's name model holds, in its row order.
+    static QVector<int> idsOf(const QStandardItemModel& names);
     // 0 when there is no current row.
     int currentId() const;
     // The ids of the selected rows, in the order the selection reports them.
@@ -43,6 +46,8 @@ protected:
     // Shows how an action ended, on top of the dialog.
     void inform(const QString& title, const QString& text);
     void warn(const QString& title, const QString& text);
+    // How writing a sheet of QR codes to the file ended; `error` says why it failed.
+    void reportQrCodes(bool written, const QString& file, const QString& error);
     // The text naming the records: one name alone, several joined by ", ".
     static QString joinedNames(const QStringList& names);
 

@@ -40,7 +40,7 @@ CSettingsNetworkTab::CSettingsNetworkTab(QWidget* parent)
     layout->addWidget(m_waitLabel, 5, 0, 1, 4);
     m_waitTime->setDisplayFormat(QStringLiteral("mm:ss"));
     m_waitTime->setTimeRange(QTime(0, 0).addSecs(minShutdownWaitTime),
-                             QTime(0, 0).addSecs(maxShutdownWaitTime));
+                             QTime(0, 0).addSecs(CSettingsData::maxShutdownWaitTime));
     m_waitTime->setTime(QTime(0, 0, 10));
     layout->addWidget(m_waitTime, 5, 4);
     for (int row : {2, 5})

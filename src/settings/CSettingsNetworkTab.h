@@ -16,7 +16,6 @@ class CSettingsNetworkTab : public QWidget
 public:
     // A shorter wait leaves the operator at the display computer no time to cancel the shutdown.
     static constexpr int minShutdownWaitTime = 5;
-    static constexpr int maxShutdownWaitTime = 600;
 
     explicit CSettingsNetworkTab(QWidget* parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "model/CSettingsData.h"
 #include "platform/dialogs/CDialogs.h"
+#include "settings/WholeText.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 
 namespace {
+
+constexpr int pathLength = 255;
 
 struct SoundRow
 {
@@ -56,7 +59,7 @@ CSettingsSoundTab::CSettingsSoundTab(QWidget* parent)
     for (int row = 0; row < numberOfSounds; ++row) {
         layout->addWidget(new QLabel(tr(soundRows[row].label), this), row, 0);
         m_paths[row] = new QLineEdit(this);
-        m_paths[row]->setMaxLength(255);
+        m_paths[row]->setMaxLength(pathLength);
         m_paths[row]->setMaximumWidth(450);
         layout->addWidget(m_paths[row], row, 1);
         auto* browse = new QPushButton(tr("Browse"), this);
@@ -85,7 +88,7 @@ void CSettingsSoundTab::fill(const CSettingsData& settings)
         settings.fuelEmptySound(),  settings.redLightSound(),     settings.greenLightSound(),
         settings.raceEndSound()};
     for (int row = 0; row < numberOfSounds; ++row)
-        m_paths[row]->setText(paths[row]);
+        showWholeText(m_paths[row], paths[row], pathLength);
 
     m_voiceOutput->setChecked(settings.soundEnhanced());
     if (settings.soundEnhanced())
@@ -144,5 +147,5 @@ void CSettingsSoundTab::selectSound(int sound)
     const QString file = CDialogs::instance().openFileName(
         window(), tr(soundRows[sound].chooserTitle), QString(), QStringLiteral("Sounds (*.wav)"));
     if (!file.isEmpty())
-        m_paths[sound]->setText(file);
+        showWholeText(m_paths[sound], file, pathLength);
 }

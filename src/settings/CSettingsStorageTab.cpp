@@ -2,6 +2,7 @@
 
 #include "model/CSettingsData.h"
 #include "platform/dialogs/CDialogs.h"
+#include "settings/WholeText.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -10,6 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace {
+constexpr int pathLength = 255;
+}
 
 CSettingsStorageTab::CSettingsStorageTab(QWidget* parent)
     : QWidget(parent), m_askEveryTime(new QRadioButton(
@@ -25,7 +30,7 @@ CSettingsStorageTab::CSettingsStorageTab(QWidget* parent)
         new QLabel(tr("Wählen Sie die standard Aktion beim speichern eines Rennens:"), this), 0, 0);
     layout->addWidget(m_askEveryTime, 1, 0);
     layout->addWidget(m_alwaysFolder, 2, 0);
-    m_path->setMaxLength(255);
+    m_path->setMaxLength(pathLength);
     m_path->setMaximumWidth(450);
     layout->addWidget(m_path, 3, 0);
     layout->addWidget(m_browse, 3, 1);
@@ -61,7 +66,7 @@ void CSettingsStorageTab::fill(const CSettingsData& settings)
 {
     (settings.storageApproach() == 1 ? m_alwaysFolder : m_askEveryTime)->setChecked(true);
     vStorageUpdateStates();
-    m_path->setText(settings.storageDefaultPath());
+    showWholeText(m_path, settings.storageDefaultPath(), pathLength);
     const int format = settings.storageCsvTimeFormat();
     m_timeFormat->button(format == 0 || format == 1 ? format : 2)->setChecked(true);
 }
@@ -88,7 +93,7 @@ void CSettingsStorageTab::vSelectStorageDefaultPath()
     const QString folder =
         CDialogs::instance().existingDirectory(window(), tr("Verzeichnis wählen"), QString());
     if (!folder.isEmpty())
-        m_path->setText(folder);
+        showWholeText(m_path, folder, pathLength);
 }
 
 void CSettingsStorageTab::vStorageUpdateStates()

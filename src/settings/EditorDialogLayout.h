@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 // The editors' common frame: their fields above, then a row with an optional button on the
@@ -26,4 +27,20 @@ inline void layOutEditorDialog(QDialog* dialog, QGridLayout* fields, QPushButton
 
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::close);
+}
+
+// The frame of the dialogs made of tabs: the tabs above, then "&Ok" and "&Abbrechen" at the
+// right. The caller connects the buttons.
+inline void layOutTabDialog(QDialog* dialog, QTabWidget* tabs, QPushButton* ok, QPushButton* cancel)
+{
+    auto* layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(11, 11, 11, 11);
+    layout->setSpacing(6);
+    layout->addWidget(tabs);
+    layout->addSpacing(20);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
 }

@@ -4,6 +4,10 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QRadioButton>
+#include <QString>
+#include <QTime>
+#include <QTimeEdit>
 #include <QWidget>
 
 #include <initializer_list>
@@ -18,6 +22,25 @@ inline QGridLayout* groupGrid(QGroupBox* group)
     grid->setContentsMargins(11, 11, 11, 11);
     grid->setSpacing(2);
     return grid;
+}
+
+// A choice of the group, named after the group and its id (for tests and style sheets).
+inline QRadioButton* addChoice(QButtonGroup* group, const QString& text, int id, QWidget* parent)
+{
+    auto* button = new QRadioButton(text, parent);
+    button->setObjectName(group->objectName() + QString::number(id));
+    group->addButton(button, id);
+    return button;
+}
+
+inline QTimeEdit* timeEdit(const QString& name, const QString& format, const QTime& min,
+                           const QTime& max, QWidget* parent)
+{
+    auto* edit = new QTimeEdit(parent);
+    edit->setObjectName(name);
+    edit->setDisplayFormat(format);
+    edit->setTimeRange(min, max);
+    return edit;
 }
 
 inline void setEnabled(std::initializer_list<QWidget*> widgets, bool enabled)

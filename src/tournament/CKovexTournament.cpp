@@ -9,6 +9,7 @@
 #include "settings/CCarEditorDlg.h"
 #include "settings/CDriverEditorDlg.h"
 #include "settings/CKovexRaceSettings.h"
+#include "settings/EditorDialogLayout.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -62,16 +63,7 @@ CKovexTournament::CKovexTournament(CTournament* tournament)
     m_tabs->addTab(m_settingsPage, tr("Einstellungen"));
     m_tabs->addTab(m_participantsPage, tr("Teilnehmer"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(11, 11, 11, 11);
-    layout->setSpacing(6);
-    layout->addWidget(m_tabs);
-    layout->addSpacing(20);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_okButton);
-    buttons->addWidget(m_cancelButton);
-    layout->addLayout(buttons);
+    layOutTabDialog(this, m_tabs, m_okButton, m_cancelButton);
 
     connect(m_okButton, &QPushButton::clicked, this, &CKovexTournament::onOkButtonPressed);
     connect(m_cancelButton, &QPushButton::clicked, this, &CKovexTournament::reject);

@@ -421,8 +421,14 @@ private slots:
         QCOMPARE(handler.sound(CSoundHandler::RaceEnd)->fileName(),
                  QStringLiteral(KURVOMAT_SOUNDS_DIR "/raceEnd.wav"));
         handler.playRaceEnd();
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no sound from"));
         handler.setNewBestLapSound(QStringLiteral("does/not/exist.wav"));
         handler.playNewBestLap(); // no sound, no block
+        QCOMPARE(handler.sound(CSoundHandler::NewBestLap), nullptr);
+        // A file that is no WAV file gets no sound object either.
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("no sound from"));
+        handler.setRaceEndSound(QStringLiteral(KURVOMAT_SOUNDS_DIR "/../CMakeCache.txt"));
+        QCOMPARE(handler.sound(CSoundHandler::RaceEnd), nullptr);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "KurvomatTranslations.h"
 #include "MainWindowFixture.h"
 #include "RecordingVoice.h"
 #include "race/RaceLogicHarness.h"
@@ -17,12 +18,15 @@
 #include "database/CDriverList.h"
 #include "model/CRaceMember.h"
 #include "race/CRaceStart.h"
+#include "settings/CKovexRaceAnalyzer.h"
+#include "settings/CKovexSettings.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 class TestMainWindow : public QObject
@@ -48,6 +52,8 @@ private slots:
     void lightsAndSounds();
     void raceEventEffects_data();
     void raceEventEffects();
+    void mutedClientAnnouncesNothing_data();
+    void mutedClientAnnouncesNothing();
     void memberIdentity_data();
     void memberIdentity();
     void raceStateRoundTrip();
@@ -63,6 +69,7 @@ private slots:
     void csvStore();
     void failedCsvWriteIsShown();
     void aboutBox();
+    void englishShortcuts();
 
 private:
     static CRaceway installRaceway(int lanes, bool power = false);
@@ -373,6 +380,40 @@ void TestMainWindow::raceEventEffects()
     QCOMPARE(played.count(), effect < 0 ? 0 : 1);
     if (effect >= 0)
         QCOMPARE(played.at(0).at(0).toInt(), effect);
+}
+
+void TestMainWindow::mutedClientAnnouncesNothing_data()
+{
+    QTest::addColumn<bool>("client");
+    QTest::addColumn<bool>("muted");
+    QTest::addColumn<bool>("speaks");
+    QTest::newRow("main instance") << false << true << true;
+    QTest::newRow("muted client") << true << true << false;
+    QTest::newRow("client with sound") << true << false << true;
+}
+
+void TestMainWindow::mutedClientAnnouncesNothing()
+{
+    QFETCH(bool, client);
+    QFETCH(bool, muted);
+    QFETCH(bool, speaks);
+    installRaceway(2);
+    CSettingsData settings;
+    settings.setClientsMuted(muted);
+    settings.setSoundVoiceOutputLaps(true);
+    MainWindowFixture f(settings);
+    CKovexMainDialog& w = f.create();
+    if (client)
+        w.enableClientMode();
+    m_voiceLog.clear();
+    CRaceEvent event(CRaceEvent::TypeMemberUpdate);
+    event.setTrack(1);
+    event.setSubType(1);
+    event.setLaps(3);
+    event.setLapTime(QTime(0, 0, 5, 120));
+    w.HandleEventRace(event);
+    QCOMPARE(m_voiceLog.contains("play"), speaks);
+    QCOMPARE(w.laneDisplay(1)->lapsLabel()->text(), CTrackDisplay::lapsText(3));
 }
 
 // Each lane's choice is made through its combo entries, as the operator makes it; after the quick
@@ -753,10 +794,32 @@ void TestMainWindow::settingsDialogResult()
     QCOMPARE(race.count(), 1);
     QCOMPARE(w.laneDisplay(1)->driverText(), QString("Berta"));
 
+    // Through the dialog itself: cancelled sends nothing, accepted sends both.
+    onNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    w.showSettings();
+    QCOMPARE(settings.count(), 1);
+    onNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    w.showSettings();
+    QCOMPARE(settings.count(), 2);
+    QCOMPARE(race.count(), 2);
+
     // Another raceway made current in the settings dialog rebuilds the lanes at once.
     installRaceway(4);
-    w.newRacewaySelected();
+    CKovexSettings* dialog = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<CKovexSettings*>(widget))
+            dialog = found;
+    QVERIFY(dialog);
+    emit dialog->raceTrackChanged();
     QCOMPARE(f.lanes().size(), 4);
+
+    int viewers = 0;
+    onNextModal([&viewers](QWidget* modal) {
+        viewers += qobject_cast<CKovexRaceAnalyzer*>(modal) ? 1 : 0;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    w.showRaceAnalyzer();
+    QCOMPARE(viewers, 1);
 }
 
 void TestMainWindow::csvStore_data()
@@ -877,6 +940,29 @@ void TestMainWindow::aboutBox()
     });
     w.showAboutDialog();
     QCOMPARE(title, QString("Über den Kurvomat"));
+
+    CFakeDialogs dialogs;
+    w.showUserManual();
+    QCOMPARE(dialogs.count("information"), 1);
+    QVERIFY(dialogs.lastText("information").contains("Bedienungsanleitung.pdf"));
+}
+
+void TestMainWindow::englishShortcuts()
+{
+    installRaceway(2);
+    QTranslator translator;
+    QVERIFY(KurvomatTranslations::load(translator, "en"));
+    QCoreApplication::installTranslator(&translator);
+    MainWindowFixture f;
+    CKovexMainDialog& w = f.create();
+    const QString about = w.aboutText();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(w.windowTitle(), QString("Vel's lap counter"));
+    QCOMPARE(w.action(CKovexMainDialog::StartStopAction)->text(), QString("&start race"));
+    QCOMPARE(w.action(CKovexMainDialog::RaceSettingsAction)->shortcut(), QKeySequence("Ctrl+I"));
+    QCOMPARE(w.action(CKovexMainDialog::FastestLapsAction)->shortcut(), QKeySequence("Ctrl+F"));
+    QCOMPARE(w.action(CKovexMainDialog::AboutAction)->shortcut(), QKeySequence("Ctrl+A"));
+    QVERIFY(about.contains("UserManual.pdf"));
 }
 
 QTEST_MAIN(TestMainWindow)

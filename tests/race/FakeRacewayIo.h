@@ -33,6 +33,7 @@ public:
 
     void setIoType(int typeCode) { setType(typeCode); }
     void setReportsCrossings(bool crossings) { m_reportsCrossings = crossings; }
+    void setStampsOnOwnClock(bool ownClock) { m_ownClock = ownClock; }
     // How many isRunning() calls after stop() still answer true (a thread that ends late).
     void setStopDelay(int isRunningCalls) { m_stopDelay = isRunningCalls; }
 
@@ -61,9 +62,11 @@ public:
     void reconnect() override { ++m_reconnectCount; }
     void handleIoEvent(QEvent*) override {}
     bool reportsCrossings() const override { return m_reportsCrossings; }
+    bool stampsOnOwnClock() const override { return m_ownClock; }
 
 private:
     bool m_reportsCrossings = false;
+    bool m_ownClock = false;
     bool m_running = false;
     int m_stopDelay = 0;
     mutable int m_stopPollsLeft = 0;

@@ -22,6 +22,8 @@ private slots:
     void winningConditionsThroughTheSensorPath_data();
     void winningConditionsThroughTheSensorPath();
     void raceEndsByItsTimeLimit();
+    void sensorReleasedWhileAPhaseWaitsCountsInTheNext_data();
+    void sensorReleasedWhileAPhaseWaitsCountsInTheNext();
     void deletingTheRaceOnAFalseStart_data();
     void deletingTheRaceOnAFalseStart();
 
@@ -327,6 +329,49 @@ void TestRaceLogicResults::raceEndsByItsTimeLimit()
     // Crossings after the end are dropped.
     harness.cross(0, sensorBase + 200);
     QCOMPARE(perLane(harness, lapsOf), QStringLiteral("0 1"));
+}
+
+void TestRaceLogicResults::sensorReleasedWhileAPhaseWaitsCountsInTheNext_data()
+{
+    QTest::addColumn<QString>("training");
+    // N@T: lane N crosses (pressed at T, released 20 ms later); end: the end condition is met.
+    QTest::newRow("the crossing that ends the training") << "0@0 0@100 0@200";
+    QTest::newRow("a lane that reached the limit before the end")
+        << "1@0 1@100 0@0 0@100 0@200 end";
+}
+
+// A state interface: a car is released from the sensor while its lane counts nothing (the
+// training is over, or the lane has reached its limit). The lane must see the release, or the
+// car's first crossing of the race reads as a sensor still held and its first lap is lost.
+void TestRaceLogicResults::sensorReleasedWhileAPhaseWaitsCountsInTheNext()
+{
+    QFETCH(QString, training);
+
+    CRaceSettings settings;
+    settings.setStartType(0);
+    settings.setTrainingType(2);
+    settings.setTrainingNumberOfLaps(2);
+    settings.setEndType(0);
+    RaceLogicHarness harness;
+    harness.create(settings, {}, {}, false);
+    CRaceLogic& logic = harness.logic();
+
+    logic.vStartQuickRace(harness.race());
+    for (const QString& step : training.split(' ')) {
+        if (step == "end") {
+            logic.endConditionIsMet();
+        } else {
+            const int at = step.indexOf('@');
+            harness.cross(step.left(at).toInt(), sensorBase + step.mid(at + 1).toInt());
+        }
+    }
+    QCOMPARE(logic.phaseState(), int(CRaceLogic::TrainingFinished));
+    logic.handleRaceManagementCommand(CRaceManagementCommand(1));
+    QCOMPARE(logic.phaseState(), int(CRaceLogic::RaceRunning));
+
+    harness.cross(0, sensorBase + 1000);
+    harness.cross(0, sensorBase + 1100);
+    QCOMPARE(lapsOf(*harness.member(0)), 1);
 }
 
 void TestRaceLogicResults::deletingTheRaceOnAFalseStart_data()

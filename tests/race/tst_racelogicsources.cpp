@@ -2,6 +2,7 @@
 
 #include "io/CDriveThroughEvent.h"
 #include "model/CRaceMember.h"
+#include "model/CStopWatch.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -17,6 +18,7 @@ private slots:
     void sourcesKeepTheirOwnInputs_data();
     void sourcesKeepTheirOwnInputs();
     void replacedInterfaceReleasesItsInputs();
+    void simulatorBesideAnInterfaceWithItsOwnClock();
 
 private:
     static void post(CRaceLogic& logic, const QString& step);
@@ -120,6 +122,45 @@ void TestRaceLogicSources::replacedInterfaceReleasesItsInputs()
     post(logic, "s:@2050");
     post(logic, "s:1@3000");
     QCOMPARE(lapTimes(harness, 2), QStringLiteral("1000;"));
+}
+
+// A Control Unit stamps on its own timer, the simulator on the PC's clock. A lap the simulator
+// starts and the unit ends lasts as long as between the two, and a simulator click does not throw
+// away the unit's lap in progress as if its clock had gone back.
+void TestRaceLogicSources::simulatorBesideAnInterfaceWithItsOwnClock()
+{
+    CRaceSettings settings;
+    settings.setStartType(0);
+    settings.setEndType(0);
+    RaceLogicHarness harness;
+    CRaceLogic& logic = harness.startQuickRace(settings, true);
+    harness.io()->setStampsOnOwnClock(true);
+    // The unit has been on for much longer than the program.
+    const int unitBase = CStopWatch::sharedClockMs() + 5000000;
+
+    post(logic, QStringLiteral("i:1@%1").arg(unitBase));
+    const QString now = QString::number(CStopWatch::sharedClockMs());
+    post(logic, "s:2@" + now);
+    post(logic, "s:@" + now);
+    post(logic, "s:1@" + now);
+    post(logic, "s:@" + now);
+    post(logic, QStringLiteral("i:1@%1").arg(unitBase + 3000));
+    post(logic, QStringLiteral("i:2@%1").arg(unitBase + 4000));
+
+    // The simulator's clicks came a moment after the unit's first crossing; on a stalled machine
+    // that moment may outlast the minimum lap time and split lane 1's lap in two.
+    const CRaceMember* lane1 = harness.member(0);
+    QVERIFY(lane1->numberOfLaps() >= 1);
+    int lane1Time = 0;
+    for (int i = 0; i < lane1->numberOfLaps(); ++i) {
+        QVERIFY(lane1->lap(i).lapTime() > 0);
+        lane1Time += lane1->lap(i).lapTime();
+    }
+    QCOMPARE(lane1Time, 3000);
+    const CRaceMember* lane2 = harness.member(1);
+    QCOMPARE(lane2->numberOfLaps(), 1);
+    QVERIFY2(lane2->lap(0).lapTime() > 0 && lane2->lap(0).lapTime() <= 4000,
+             qPrintable(QString::number(lane2->lap(0).lapTime())));
 }
 
 QTEST_GUILESS_MAIN(TestRaceLogicSources)

@@ -112,6 +112,7 @@ private slots:
     void shutdownWaitTime();
     void voiceEnableRules();
     void soundChooser();
+    void longPathsStayWhole();
     void cameraChoice_data();
     void cameraChoice();
 };
@@ -440,6 +441,28 @@ void TestSettingsDialog::soundChooser()
     tab.store(settings);
     QCOMPARE(settings.raceEndSound(), QStringLiteral("/sounds/neu.wav"));
     QCOMPARE(dialogs.calls.at(1).title, QStringLiteral("Sound für Rennende wählen"));
+}
+
+void TestSettingsDialog::longPathsStayWhole()
+{
+    // Longer than the fields let the operator type: OK must not shorten what nobody touched,
+    // nor what a file chooser returned.
+    const QString folder = QStringLiteral("/tmp/") + QString(300, QLatin1Char('r'));
+    const QString sound = folder + QStringLiteral("/ende.wav");
+    CSettingsData before;
+    before.setStorageApproach(1);
+    before.setStorageDefaultPath(folder);
+    before.setNewBestLapSound(sound);
+    before.save();
+    CFakeDialogs dialogs;
+    dialogs.fileNames = QStringList{sound + QStringLiteral(".neu")};
+    CSettingsData settings;
+    CKovexSettings dialog(&settings);
+    onNextModalPress("&Ok", [&dialog](QWidget*) { dialog.soundTab()->vSelectRaceEndSound(); });
+    QCOMPARE(dialog.execDialog(), 1);
+    QCOMPARE(stored().storageDefaultPath(), folder);
+    QCOMPARE(stored().newBestLapSound(), sound);
+    QCOMPARE(stored().raceEndSound(), sound + QStringLiteral(".neu"));
 }
 
 void TestSettingsDialog::cameraChoice_data()

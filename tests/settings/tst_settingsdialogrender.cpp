@@ -3,6 +3,7 @@
 
 #include "KurvomatTranslations.h"
 #include "common/ModalDialogs.h"
+#include "common/RenderChecks.h"
 #include "database/FreshDatabaseDir.h"
 
 #include "model/CSettingsData.h"
@@ -25,45 +26,11 @@ private slots:
     void cleanup();
     void textsShownWhole_data();
     void textsShownWhole();
-
-private:
-    static QStringList clippedTexts(QWidget* window);
-    static void save(QWidget* widget, const QString& name);
 };
 
 void TestSettingsDialogRender::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
-
-QStringList TestSettingsDialogRender::clippedTexts(QWidget* window)
-{
-    QStringList clipped;
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->isVisible() && !label->wordWrap() && label->width() < label->sizeHint().width())
-            clipped << label->text();
-    }
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && !button->text().isEmpty() &&
-            button->width() < button->sizeHint().width())
-            clipped << button->text();
-    }
-    // Short number fields must show their whole number.
-    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
-        if (edit->isVisible() && edit->maxLength() <= 10 &&
-            edit->width() < edit->fontMetrics().horizontalAdvance(edit->text()) + 8)
-            clipped << edit->text();
-    }
-    return clipped;
-}
-
-void TestSettingsDialogRender::save(QWidget* widget, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("KURVOMAT_RENDER_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QVERIFY(widget->grab().save(QDir(dir).filePath(name + ".png")));
 }
 
 void TestSettingsDialogRender::textsShownWhole_data()
@@ -104,7 +71,7 @@ void TestSettingsDialogRender::textsShownWhole()
                 dialog.tabs()->setCurrentIndex(tab);
                 dialog.adjustSize();
                 QCOMPARE(clippedTexts(&dialog), QStringList());
-                save(&dialog, QStringLiteral("settings-%1-%2").arg(tab).arg(language));
+                saveRender(&dialog, QStringLiteral("settings-%1-%2").arg(tab).arg(language));
             }
             dialog.reject();
         });
@@ -117,7 +84,7 @@ void TestSettingsDialogRender::textsShownWhole()
         viewer.show();
         QVERIFY(QTest::qWaitForWindowExposed(&viewer));
         QCOMPARE(clippedTexts(&viewer), QStringList());
-        save(&viewer, "fastestlaps-" + language);
+        saveRender(&viewer, "fastestlaps-" + language);
         viewer.close();
     }
     QCoreApplication::removeTranslator(&translator);

@@ -1,4 +1,5 @@
 #include "KurvomatTranslations.h"
+#include "common/RenderChecks.h"
 
 #include "model/CCar.h"
 #include "model/CCarEditorConfig.h"
@@ -29,45 +30,11 @@ private slots:
     void cleanup();
     void windowsShowTheirTextsWhole_data();
     void windowsShowTheirTextsWhole();
-
-private:
-    static QStringList clippedTexts(QWidget* window);
-    static void save(QWidget* widget, const QString& name);
 };
 
 void TestSettingsRender::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
-
-QStringList TestSettingsRender::clippedTexts(QWidget* window)
-{
-    QStringList clipped;
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->isVisible() && !label->wordWrap() && label->width() < label->sizeHint().width())
-            clipped << label->text();
-    }
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && !button->text().isEmpty() &&
-            button->width() < button->sizeHint().width())
-            clipped << button->text();
-    }
-    // Short number fields must show their whole number.
-    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
-        if (edit->isVisible() && edit->maxLength() <= 10 &&
-            edit->width() < edit->fontMetrics().horizontalAdvance(edit->text()) + 8)
-            clipped << edit->text();
-    }
-    return clipped;
-}
-
-void TestSettingsRender::save(QWidget* widget, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("KURVOMAT_RENDER_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    QVERIFY(widget->grab().save(QDir(dir).filePath(name + ".png")));
 }
 
 void TestSettingsRender::windowsShowTheirTextsWhole_data()
@@ -147,7 +114,7 @@ void TestSettingsRender::windowsShowTheirTextsWhole()
         QCoreApplication::processEvents();
         const QString name =
             QString("%1%2_%3").arg(window).arg(tabs ? QString::number(page) : "").arg(language);
-        save(dialog.get(), name);
+        saveRender(dialog.get(), name);
         QCOMPARE(clippedTexts(dialog.get()), QStringList());
     }
     dialog.reset();

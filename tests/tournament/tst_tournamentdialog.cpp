@@ -2,6 +2,7 @@
 
 #include "common/CFakeDialogs.h"
 #include "common/ModalDialogs.h"
+#include "common/RenderChecks.h"
 #include "database/CCarList.h"
 #include "database/CDatabase.h"
 #include "database/CDriverList.h"
@@ -508,27 +509,14 @@ void TestTournamentDialog::rendersInBothLanguages()
     CTournament record = recordOf({0, 1, 2, 0, 1, 2, 0}, {0, 1, 3, 3, -1, 0, 1});
     CKovexTournament dialog(&record);
     QCOMPARE(dialog.windowTitle(), title);
-    const QString dir = qEnvironmentVariable("KURVOMAT_RENDER_DIR");
     run(dialog, [&]() {
         auto* tabs = dialog.findChild<QTabWidget*>();
         for (int tab = 0; tab < tabs->count(); ++tab) {
             tabs->setCurrentIndex(tab);
             QApplication::processEvents();
-            QStringList clipped;
-            for (QLabel* label : dialog.findChildren<QLabel*>())
-                if (label->isVisible() && !label->wordWrap() &&
-                    label->width() < label->sizeHint().width())
-                    clipped << label->text();
-            for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
-                if (button->isVisible() && !button->text().isEmpty() &&
-                    button->width() < button->sizeHint().width())
-                    clipped << button->text();
+            const QStringList clipped = clippedTexts(&dialog);
             QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(" | ")));
-            if (!dir.isEmpty()) {
-                QDir().mkpath(dir);
-                QVERIFY(dialog.grab().save(
-                    QDir(dir).filePath(QString("tournament-%1-%2.png").arg(tab).arg(language))));
-            }
+            saveRender(&dialog, QString("tournament-%1-%2").arg(tab).arg(language));
         }
     });
     QCoreApplication::removeTranslator(&translator);

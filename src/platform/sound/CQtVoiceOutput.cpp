@@ -177,6 +177,11 @@ void CQtVoiceOutput::stop()
 {
     m_queue.clear();
     m_running = false;
+    abandonCurrent();
+}
+
+void CQtVoiceOutput::abandonCurrent()
+{
     m_watchdog.stop();
     if (m_currentClip)
         m_currentClip->stop();
@@ -216,13 +221,7 @@ void CQtVoiceOutput::next()
 
 void CQtVoiceOutput::finishCurrent()
 {
-    m_watchdog.stop();
-    if (m_currentClip)
-        m_currentClip->stop();
-    m_currentClip = nullptr;
-    if (m_speakingSequence >= 0 && m_speech)
-        QMetaObject::invokeMethod(m_speech, &CSpeechWorker::stop, Qt::QueuedConnection);
-    m_speakingSequence = -1;
+    abandonCurrent();
     next();
 }
 

@@ -60,6 +60,8 @@ private:
 
     void next();
     void finishCurrent();
+    // Stops the clip or text being played, if any.
+    void abandonCurrent();
     void onClipChanged();
     void onTextFinished(int sequence);
     void stopSpeechThread();

@@ -1,0 +1,162 @@
+// Renders the main window to PNG files in German and English, in both lane arrangements and all
+// four display sizes, for a look by eye: KURVOMAT_RENDER_DIR=<folder> tst_mainwindowrender.
+// Without the variable only the sizes are checked.
+
+#include "KurvomatTranslations.h"
+#include "MainWindowFixture.h"
+#include "RecordingVoice.h"
+#include "race/RaceLogicHarness.h"
+
+#include "app/CInfoFrame.h"
+#include "app/CTrackDisplay.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <QTranslator>
+
+class TestMainWindowRender : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void render_data();
+    void render();
+
+private:
+    QStringList m_voiceLog;
+};
+
+void TestMainWindowRender::initTestCase()
+{
+    RecordingVoice::install(m_voiceLog);
+}
+
+void TestMainWindowRender::cleanupTestCase()
+{
+    RecordingVoice::uninstall();
+}
+
+void TestMainWindowRender::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestMainWindowRender::render_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("displayType");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("lanes");
+    QTest::addColumn<bool>("client");
+    for (const char* language : {"de", "en"})
+        for (int type : {0, 1})
+            for (int size = 1; size <= 4; ++size)
+                QTest::addRow("%s type %d size %d", language, type, size)
+                    << QString(language) << type << size << (size == 4 ? 8 : 4) << false;
+    QTest::newRow("de client") << "de" << 0 << 2 << 3 << true;
+    QTest::newRow("en client") << "en" << 1 << 2 << 3 << true;
+}
+
+void TestMainWindowRender::render()
+{
+    QFETCH(QString, language);
+    QFETCH(int, displayType);
+    QFETCH(int, size);
+    QFETCH(int, lanes);
+    QFETCH(bool, client);
+
+    QTranslator translator;
+    QVERIFY(KurvomatTranslations::load(translator, language));
+    QCoreApplication::installTranslator(&translator);
+
+    RaceLogicHarness::RacewayOptions options;
+    options.lanes = lanes;
+    options.sectors = 3;
+    options.powerSwitching = true;
+    RaceLogicHarness::installRaceway(options);
+    static int stored = 0;
+    const CDriver driver =
+        RaceLogicHarness::storedDriver(QStringLiteral("Anna Schmidt %1").arg(++stored));
+    const CCar car =
+        RaceLogicHarness::storedCar(QStringLiteral("Porsche 911 GT3 RSR %1").arg(stored));
+
+    CSettingsData settings;
+    settings.setDisplayType(displayType);
+    settings.setDisplaySize(size);
+    settings.setDisplayShowSectorTimes(true);
+    settings.setDisplayShowPosition(true);
+    settings.setDisplayFuel(true);
+    MainWindowFixture f(settings);
+    f.raceSettings.setDriver(driver, 0);
+    f.raceSettings.setCar(car, 0);
+    CKovexMainDialog& w = f.create();
+    if (client)
+        w.enableClientMode();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    w.resize(1920, 1080);
+    w.show();
+    for (int track = 0; track < lanes; ++track) {
+        CRaceEvent event(CRaceEvent::TypeMemberUpdate);
+        event.setTrack(track);
+        event.setLaps(12 + track);
+        event.setLapTime(QTime(0, 0, 5, 321 + track));
+        event.setBestLapTime(QTime(0, 0, 5, 101));
+        event.setAverageLapTime(QTime(0, 0, 5, 812));
+        event.setSector1Time(QTime(0, 0, 2, 1));
+        event.setSector2Time(QTime(0, 0, 1, 802));
+        event.setSector3Time(QTime(0, 0, 1, 518));
+        event.setStatus(4);
+        event.setPosition(track + 1);
+        event.setFuelLevelPercent(80 - 10 * track);
+        event.setScale(32);
+        event.setSpeed(3.2);
+        event.setRaceActive(false);
+        w.HandleEventRace(event);
+    }
+    w.updateLightsDisplay(8);
+    w.updateLightsDisplay(8);
+    w.setRaceTime(QTime(0, 3, 27));
+    w.setAdditionalInfo(language == "de" ? "Rennen wurde beendet" : "Race was stopped");
+    QApplication::processEvents();
+
+    // Every lane stays inside the window.
+    for (CTrackDisplay* display : w.trackDisplays())
+        if (display->isVisible())
+            QVERIFY2(w.rect().contains(QRect(display->mapTo(&w, QPoint(0, 0)), display->size())),
+                     qPrintable(QStringLiteral("%1 in %2").arg(display->width()).arg(w.width())));
+    Q_UNUSED(screen)
+
+    const QString dir = qEnvironmentVariable("KURVOMAT_RENDER_DIR");
+    if (!dir.isEmpty()) {
+        QDir().mkpath(dir);
+        const QString name = QStringLiteral("%1/mainwindow_%2_type%3_size%4%5")
+                                 .arg(dir, language)
+                                 .arg(displayType)
+                                 .arg(size)
+                                 .arg(client ? "_client" : "");
+        QVERIFY(w.grab().save(name + ".png"));
+        if (!client && size == 2) {
+            QMenu* menu = w.raceMenu();
+            menu->popup(QPoint(0, 0));
+            QApplication::processEvents();
+            QVERIFY(menu->grab().save(name + "_racemenu.png"));
+            menu->hide();
+            w.programMenu()->popup(QPoint(0, 0));
+            QApplication::processEvents();
+            QVERIFY(w.programMenu()->grab().save(name + "_programmenu.png"));
+            w.programMenu()->hide();
+        }
+    }
+    w.close();
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(TestMainWindowRender)
+#include "tst_mainwindowrender.moc"
