@@ -467,6 +467,7 @@ void TestRaceLogicRace::adaptationRefusedWhileARaceRuns()
     RaceLogicHarness harness;
     CRaceLogic& logic = harness.startQuickRace(lapRaceSettings(5));
     FakeRacewayIo* running = harness.io();
+    const QPointer<FakeRacewayIo> watched = running;
     harness.cross(0, 1000);
 
     QTest::ignoreMessage(QtDebugMsg, "CRaceLogic: not adapting to the raceway while a race runs");
@@ -478,10 +479,11 @@ void TestRaceLogicRace::adaptationRefusedWhileARaceRuns()
     QCOMPARE(harness.member(0)->numberOfLaps(), 1);
     logic.vStop();
 
-    // Once the race is over the adaptation goes ahead.
+    // Once the race is over the adaptation goes ahead: the old interface is gone (its address
+    // may well be reused by the new one, so the pointers say nothing).
     logic.adaptToRaceway();
     QVERIFY(logic.io() != nullptr);
-    QCOMPARE(running == harness.io(), false);
+    QVERIFY(watched.isNull());
 }
 
 void TestRaceLogicRace::connectionLossIsAnInformationText_data()
