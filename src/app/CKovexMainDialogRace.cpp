@@ -332,28 +332,9 @@ bool CKovexMainDialog::isMutedClient() const
 
 void CKovexMainDialog::playEffect(int effect)
 {
-    switch (effect) {
-    case CSoundHandler::NewBestLap:
-        m_soundHandler->playNewBestLap();
-        break;
-    case CSoundHandler::DriveThrough:
-        m_soundHandler->playDriveThrough();
-        break;
-    case CSoundHandler::RedLight:
-        m_soundHandler->playRedLightSound();
-        break;
-    case CSoundHandler::GreenLight:
-        m_soundHandler->playGreenLightSound();
-        break;
-    case CSoundHandler::FuelOnReserve:
-        m_soundHandler->playFuelOnReserve();
-        break;
-    case CSoundHandler::RaceEnd:
-        m_soundHandler->playRaceEnd();
-        break;
-    default:
+    if (effect < 0 || effect >= CSoundHandler::EffectCount)
         return;
-    }
+    m_soundHandler->play(CSoundHandler::Effect(effect));
     emit effectPlayed(effect);
 }
 

@@ -45,9 +45,11 @@ public slots:
     void playFuelOnReserve();
     void playRaceEnd();
 
+    // Plays the effect; one whose file was never set or did not load stays silent.
+    void play(Effect effect);
+
 private:
     void setSound(Effect effect, const QString& fileName);
-    void play(Effect effect);
 
     std::unique_ptr<QSound> m_sounds[EffectCount];
 };
