@@ -93,12 +93,14 @@ const QFont& CRichLabel::paintFont()
         return m_paintFont;
     // A value wider than the label (a font with wider digits than Arial, a long translation) is
     // drawn smaller rather than cut off; the label's own font stays as it was set.
+    // Measured for this widget: its resolution can differ from the default one, and the painter
+    // draws at the widget's.
     m_paintFont = m_font;
-    QFontMetrics metrics(m_paintFont);
+    QFontMetrics metrics(m_paintFont, this);
     const int room = m_width - 4; // the glyphs' ink reaches a little past their advance
     while (metrics.horizontalAdvance(m_text) > room && m_paintFont.pointSize() > 4) {
         m_paintFont.setPointSize(m_paintFont.pointSize() - 1);
-        metrics = QFontMetrics(m_paintFont);
+        metrics = QFontMetrics(m_paintFont, this);
     }
     m_paintFontValid = true;
     return m_paintFont;
@@ -109,7 +111,7 @@ void CRichLabel::paintEvent(QPaintEvent*)
     if (size() != sizeHint())
         resize(sizeHint());
     const QFont& font = paintFont();
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(font, this);
     const QRect box(0, 0, metrics.horizontalAdvance(m_text), metrics.height());
     QPainter painter(this);
     painter.translate((m_width - box.width()) / 2, (m_height - box.height()) / 2);

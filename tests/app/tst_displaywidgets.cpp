@@ -66,6 +66,32 @@ QString lampRow(CLights& lights)
     return row;
 }
 
+// The text pixels of a rendered label: how far they reach and how many are fully inked.
+struct Ink
+{
+    int left = -1;
+    int right = -1;
+    int solid = 0;
+};
+
+Ink inkOf(const QImage& image, const QColor& color)
+{
+    Ink ink;
+    const QColor background = image.pixelColor(0, 0);
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (c == color)
+                ++ink.solid;
+            if (c != background) {
+                if (ink.left < 0)
+                    ink.left = x;
+                ink.right = x;
+            }
+        }
+    return ink;
+}
+
 } // namespace
 
 class TestDisplayWidgets : public QObject
@@ -130,6 +156,35 @@ private slots:
         QVERIFY2(right > left, "no text pixel in the label colour");
         QVERIFY(qAbs((left + right) / 2 - image.width() / 2) <= 4);
         QVERIFY(right - left > 120); // the brackets and letters are there too
+    }
+
+    void richLabelDrawsATooWideTextWholeInASmallerSize()
+    {
+        const QString text = QStringLiteral("368.6 km/h");
+        const QColor color(0xFF, 0xC8, 0x0A);
+        CRichLabel label;
+        label.setColor(color);
+        label.setHeight(35);
+        label.setWidth(182);
+        label.setFontSize(25); // too wide for 182 pixels on the 100 dpi test screen
+        label.setText(text);
+        const Ink narrow = inkOf(label.grab().toImage(), color);
+        QVERIFY(narrow.left > 0 && narrow.right < 181);
+        // Whole means as a plain label with room to spare draws it in one of the smaller sizes.
+        QLabel reference(text);
+        QPalette palette = reference.palette();
+        palette.setColor(QPalette::WindowText, color);
+        reference.setPalette(palette);
+        bool whole = false;
+        for (int points = 25; points >= 5 && !whole; --points) {
+            reference.setFont(QFont(QStringLiteral("Arial"), points, QFont::Bold));
+            reference.resize(reference.sizeHint() + QSize(20, 20));
+            const Ink roomy = inkOf(reference.grab().toImage(), color);
+            whole = qAbs((roomy.right - roomy.left) - (narrow.right - narrow.left)) <= 1 &&
+                    qAbs(roomy.solid - narrow.solid) <= roomy.solid / 50;
+        }
+        QVERIFY2(whole,
+                 qPrintable(QStringLiteral("ink %1..%2").arg(narrow.left).arg(narrow.right)));
     }
 
     void progressBarTurnsRedBelowItsThreshold_data()
