@@ -91,18 +91,13 @@ void CSettingsCarTab::vDelCar()
     QStringList names;
     for (int id : ids)
         names.append(CCarList::carWithId(id).name());
-    const QString text =
-        ids.size() == 1
-            ? tr("Sind Sie sicher, dass Sie das Fahrzeug %1 löschen möchten?").arg(names.first())
-            : tr("Sind Sie sicher, dass Sie die Fahrzeuge %1 löschen möchten?")
-                  .arg(joinedNames(names));
-    if (CDialogs::instance().question(window(), tr("Fahrzeug löschen"), text,
-                                      QMessageBox::Yes | QMessageBox::No,
-                                      QMessageBox::Yes) != QMessageBox::Yes)
-        return;
     bool removed = true;
-    for (int id : ids)
-        removed = m_cars->removeCarWithId(id) && removed;
+    if (!confirmAndRemove(
+            ids, names, tr("Fahrzeug löschen"),
+            tr("Sind Sie sicher, dass Sie das Fahrzeug %1 löschen möchten?"),
+            tr("Sind Sie sicher, dass Sie die Fahrzeuge %1 löschen möchten?"),
+            [this](int id) { return m_cars->removeCarWithId(id); }, &removed))
+        return;
     if (!removed)
         storeFailed();
     vUpdateCarsList();

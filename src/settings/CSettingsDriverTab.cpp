@@ -75,18 +75,13 @@ void CSettingsDriverTab::vDelDriver()
     QStringList names;
     for (int id : ids)
         names.append(CDriverList::driverWithId(id).name());
-    const QString text =
-        ids.size() == 1
-            ? tr("Sind Sie sicher, dass Sie den Fahrer %1 löschen möchten?").arg(names.first())
-            : tr("Sind Sie sicher, dass Sie die Fahrer %1 löschen möchten?")
-                  .arg(joinedNames(names));
-    if (CDialogs::instance().question(window(), tr("Fahrer löschen"), text,
-                                      QMessageBox::Yes | QMessageBox::No,
-                                      QMessageBox::Yes) != QMessageBox::Yes)
-        return;
     bool removed = true;
-    for (int id : ids)
-        removed = m_drivers->removeDriverWithId(id) && removed;
+    if (!confirmAndRemove(
+            ids, names, tr("Fahrer löschen"),
+            tr("Sind Sie sicher, dass Sie den Fahrer %1 löschen möchten?"),
+            tr("Sind Sie sicher, dass Sie die Fahrer %1 löschen möchten?"),
+            [this](int id) { return m_drivers->removeDriverWithId(id); }, &removed))
+        return;
     if (!removed)
         storeFailed();
     updateDriverList();

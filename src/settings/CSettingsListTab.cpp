@@ -98,6 +98,22 @@ void CSettingsListTab::reportQrCodes(bool written, const QString& file, const QS
         warn(tr("QR Codes nicht erstellt"), error);
 }
 
+bool CSettingsListTab::confirmAndRemove(const QList<int>& ids, const QStringList& names,
+                                        const QString& title, const QString& singleText,
+                                        const QString& severalText,
+                                        const std::function<bool(int)>& remove, bool* allRemoved)
+{
+    const QString text =
+        ids.size() == 1 ? singleText.arg(names.value(0)) : severalText.arg(joinedNames(names));
+    if (CDialogs::instance().question(window(), title, text, QMessageBox::Yes | QMessageBox::No,
+                                      QMessageBox::Yes) != QMessageBox::Yes)
+        return false;
+    *allRemoved = true;
+    for (int id : ids)
+        *allRemoved = remove(id) && *allRemoved;
+    return true;
+}
+
 QString CSettingsListTab::joinedNames(const QStringList& names)
 {
     return names.join(QStringLiteral(", "));
