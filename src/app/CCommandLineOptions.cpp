@@ -3,9 +3,23 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-CCommandLineOptions::CCommandLineOptions(const QStringList& arguments)
+#include <cstdlib>
+
+namespace {
+
+struct Options
 {
-    QCommandLineParser parser;
+    QCommandLineOption help;
+    QCommandLineOption quickRace;
+    QCommandLineOption windowed;
+    QCommandLineOption connect;
+    QCommandLineOption port;
+    QCommandLineOption language;
+};
+
+// The program's options, registered with the parser in their order.
+Options addOptions(QCommandLineParser& parser)
+{
     parser.setApplicationDescription(QStringLiteral("Vel's Kurvomat"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption quickRace(
@@ -37,20 +51,29 @@ CCommandLineOptions::CCommandLineOptions(const QStringList& arguments)
                                     "nur \"de\" für deutsch und \"en\" für englisch unterstützt)"),
         QStringLiteral("locale"));
     parser.addOptions({quickRace, windowed, connect, port, language});
+    return {help, quickRace, windowed, connect, port, language};
+}
 
+} // namespace
+
+CCommandLineOptions::CCommandLineOptions(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    const Options options = addOptions(parser);
     m_helpText = parser.helpText();
     if (!parser.parse(arguments)) {
         m_errorText = parser.errorText();
         return;
     }
-    m_helpRequested = parser.isSet(help);
-    m_displayClient = parser.isSet(connect);
-    m_serverAddress = parser.value(connect);
-    m_quickRace = parser.isSet(quickRace) && !m_displayClient;
-    m_windowed = parser.isSet(windowed);
-    m_language = parser.value(language);
+    m_helpRequested = parser.isSet(options.help);
+    m_fullHelpRequested = parser.isSet(QStringLiteral("help-all"));
+    m_displayClient = parser.isSet(options.connect);
+    m_serverAddress = parser.value(options.connect);
+    m_quickRace = parser.isSet(options.quickRace) && !m_displayClient;
+    m_windowed = parser.isSet(options.windowed);
+    m_language = parser.value(options.language);
 
-    const QString portText = parser.value(port).trimmed();
+    const QString portText = parser.value(options.port).trimmed();
     if (!portText.isEmpty()) {
         bool ok = false;
         const uint value = portText.toUInt(&ok, 10);
@@ -62,4 +85,13 @@ CCommandLineOptions::CCommandLineOptions(const QStringList& arguments)
         }
         m_listenPort = quint16(value);
     }
+}
+
+void CCommandLineOptions::showFullHelpAndExit(const QStringList& arguments)
+{
+    // Only the parser itself knows the application's Qt options: it prints them and ends.
+    QCommandLineParser parser;
+    addOptions(parser);
+    parser.process(arguments);
+    std::exit(EXIT_SUCCESS);
 }

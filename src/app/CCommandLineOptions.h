@@ -22,6 +22,9 @@ public:
     bool isValid() const { return m_errorText.isEmpty(); }
     QString errorText() const { return m_errorText; }
     bool helpRequested() const { return m_helpRequested; }
+    // --help-all: the help with Qt's own options, which only the running application knows.
+    bool fullHelpRequested() const { return m_fullHelpRequested; }
+    [[noreturn]] static void showFullHelpAndExit(const QStringList& arguments);
     QString helpText() const { return m_helpText; }
 
 private:
@@ -33,5 +36,6 @@ private:
     QString m_language;
     QString m_errorText;
     bool m_helpRequested = false;
+    bool m_fullHelpRequested = false;
     QString m_helpText;
 };

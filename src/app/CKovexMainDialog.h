@@ -278,6 +278,8 @@ private:
     bool m_raceRunning = false;
     bool m_racePaused = false;
     bool m_clientMode = false;
+    // Display clients the server serves now.
+    int m_remoteClients = 0;
     bool m_redLightSounded = false;
     // Set once the operator agreed to quit, so the close that follows does not ask again.
     bool m_quitConfirmed = false;

@@ -122,12 +122,17 @@ void CKovexMainDialog::vSetUiRaceResumed()
 
 void CKovexMainDialog::vSetUiRemoteClientConnected()
 {
+    ++m_remoteClients;
     m_actions[ClientShutdownAction]->setEnabled(!m_clientMode);
     m_actions[ClientShutdownAction]->setVisible(!m_clientMode);
 }
 
 void CKovexMainDialog::vSetUiRemoteClientDisconnected()
 {
+    // The server reports each display that leaves; the others are still there to shut down.
+    m_remoteClients = qMax(0, m_remoteClients - 1);
+    if (m_remoteClients > 0)
+        return;
     m_actions[ClientShutdownAction]->setEnabled(false);
     m_actions[ClientShutdownAction]->setVisible(false);
 }

@@ -167,10 +167,16 @@ QString CKovexMainDialog::aboutText() const
     QString text = tr("<h1>Über den Kurvomat</h1><hr>");
     text += tr("<p><b>Version:</b> %1<br>").arg(QLatin1String(version));
     text += tr("<b>Autor:</b>") + QStringLiteral(" Vel<br>");
+    // The build and the installation put the README beside the program; a copy without it gets
+    // no link to nowhere.
     const QString readme =
         QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("README.md"));
-    text += tr("<b>Weitere Informationen:</b> %1</p>")
+    if (QFileInfo::exists(readme))
+        text +=
+            tr("<b>Weitere Informationen:</b> %1</p>")
                 .arg(link.arg(QUrl::fromLocalFile(readme).toString(), QStringLiteral("README.md")));
+    else
+        text += QStringLiteral("</p>");
     if (QFileInfo::exists(manual))
         text += tr("<p>Eine ausführliche Bedienungsanleitung finden Sie in der Datei <a "
                    "href=\"%1\" style=\"color: #FF9933\">Bedienungsanleitung.pdf</a>, welche "

@@ -143,6 +143,15 @@ void TestMainWindow::startupMenus()
     QCOMPARE(shutdown.count(), 1);
     w.vSetUiRemoteClientDisconnected();
     QVERIFY(!w.action(CKovexMainDialog::ClientShutdownAction)->isVisible());
+
+    // Two displays, one leaves: the other can still be shut down.
+    w.vSetUiRemoteClientConnected();
+    w.vSetUiRemoteClientConnected();
+    w.vSetUiRemoteClientDisconnected();
+    QVERIFY(w.action(CKovexMainDialog::ClientShutdownAction)->isVisible());
+    QVERIFY(w.action(CKovexMainDialog::ClientShutdownAction)->isEnabled());
+    w.vSetUiRemoteClientDisconnected();
+    QVERIFY(!w.action(CKovexMainDialog::ClientShutdownAction)->isVisible());
 }
 
 void TestMainWindow::clientModeKeepsOnlyQuitAndHelp()
@@ -923,6 +932,10 @@ void TestMainWindow::aboutBox()
     QVERIFY(text.contains(QLatin1String(qVersion())));
     QVERIFY(text.contains("zxing-cpp"));
     QVERIFY(!text.contains("href=\"LICENSE"));
+    // No README beside this test program: no link that leads nowhere.
+    QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + "/README.md"));
+    QVERIFY(!text.contains("README.md"));
+    QVERIFY(text.contains("<b>Autor:</b> Vel<br></p>"));
     QVERIFY(text.contains("Bedienungsanleitung.pdf"));
     QFile manual("Bedienungsanleitung.pdf");
     const QString manualUrl = QUrl::fromLocalFile(QFileInfo(manual).absoluteFilePath()).toString();

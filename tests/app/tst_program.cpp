@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTcpServer>
 #include <QtTest>
@@ -12,9 +13,10 @@ private slots:
     void commandLine_data();
     void commandLine();
     void terminationSignalEndsCleanly();
+    void readmeBesideTheProgram();
 
 private:
-    static QProcess* run(const QStringList& arguments);
+    static QProcess* run(const QStringList& arguments, bool withDisplay = true);
 };
 
 void TestProgram::commandLine_data()
@@ -39,6 +41,11 @@ void TestProgram::commandLine_data()
                               << "Ungültiger Port \"70000\"";
     QTest::newRow("missing value") << QStringList{"--connect"} << 1 << ""
                                    << "connect";
+    // Qt's own options as well: the help of the widget application.
+    QTest::newRow("help with Qt's options") << QStringList{"--help-all"} << 0 << "-platform"
+                                            << "";
+    QTest::newRow("no version option") << QStringList{"--version"} << 1 << ""
+                                       << "version";
 }
 
 void TestProgram::commandLine()
@@ -48,14 +55,24 @@ void TestProgram::commandLine()
     QFETCH(QString, output);
     QFETCH(QString, errors);
 
-    std::unique_ptr<QProcess> program(run(arguments));
-    QVERIFY(program->waitForFinished(30000));
-    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program->exitCode(), exitCode);
-    QVERIFY2(QString::fromUtf8(program->readAllStandardOutput()).contains(output),
-             qPrintable(output));
-    QVERIFY2(QString::fromUtf8(program->readAllStandardError()).contains(errors),
-             qPrintable(errors));
+    // The command line is answered on a machine without any display, too.
+    for (const bool withDisplay : {true, false}) {
+        std::unique_ptr<QProcess> program(run(arguments, withDisplay));
+        QVERIFY(program->waitForFinished(30000));
+        const QString out = QString::fromUtf8(program->readAllStandardOutput());
+        const QString err = QString::fromUtf8(program->readAllStandardError());
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program->exitCode() == exitCode, qPrintable(err));
+        QVERIFY2(out.contains(output), qPrintable(output));
+        QVERIFY2(err.contains(errors), qPrintable(errors));
+    }
+}
+
+void TestProgram::readmeBesideTheProgram()
+{
+    // The About box links it.
+    QVERIFY(QFileInfo::exists(QFileInfo(QStringLiteral(KURVOMAT_PROGRAM)).absolutePath() +
+                              QStringLiteral("/README.md")));
 }
 
 void TestProgram::terminationSignalEndsCleanly()
@@ -77,10 +94,14 @@ void TestProgram::terminationSignalEndsCleanly()
     QVERIFY(QFile::exists(QStringLiteral("kurvomat.db")));
 }
 
-QProcess* TestProgram::run(const QStringList& arguments)
+QProcess* TestProgram::run(const QStringList& arguments, bool withDisplay)
 {
     auto* program = new QProcess;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!withDisplay) {
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+    }
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     program->setProcessEnvironment(environment);

@@ -3,6 +3,7 @@
 #include "app/CKovexMain.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QLocale>
 #include <QTranslator>
@@ -54,10 +55,22 @@ bool loadTranslation(QTranslator& translator)
                            QStringLiteral(":/languages/"));
 }
 
+// Help and a bad command line are answered on a machine without a display, too: the widget
+// application then gets the offscreen platform, since none of its windows will be shown.
+void needNoDisplayForMereAnswers(int argc, char* argv[])
+{
+    int count = argc;
+    const QCoreApplication probe(count, argv);
+    const CCommandLineOptions options(QCoreApplication::arguments());
+    if (!options.isValid() || options.helpRequested() || options.fullHelpRequested())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    needNoDisplayForMereAnswers(argc, argv);
     auto application = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral("2.7.4"));
 
@@ -76,6 +89,8 @@ int main(int argc, char* argv[])
                  << ". Application will be started with german user interface";
     }
 
+    if (options->fullHelpRequested())
+        CCommandLineOptions::showFullHelpAndExit(QApplication::arguments());
     if (options->helpRequested()) {
         std::fputs(qPrintable(options->helpText()), stdout);
         return 0;
