@@ -8,12 +8,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <linux/fs.h>
+#include <memory>
+
+#include <cerrno>
+#include <linux/capability.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -26,31 +28,50 @@ QByteArray contents(const QString& fileName)
     return file.readAll();
 }
 
-// Makes a folder take no new files while its files stay writable: immutable where the file system
-// allows it (also for root), else without write permission.
-bool setTakesNewFiles(const QString& folder, bool take)
+// Keeps a folder from taking new files while its files stay writable, as a folder shared
+// read-only would: without write permission, so creating a file fails with EACCES, the error a
+// writer could take for "write in place instead". Root passes permission checks, so for root the
+// thread sets aside its right to do so (the effective capabilities are per thread) until the end.
+class NoNewFiles
 {
-    const QByteArray path = QFile::encodeName(folder);
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        int flags = 0;
-        bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (set) {
-            flags = take ? (flags & ~FS_IMMUTABLE_FL) : (flags | FS_IMMUTABLE_FL);
-            set = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        if (set)
-            return true;
+public:
+    explicit NoNewFiles(const QString& folder) : m_path(QFile::encodeName(folder))
+    {
+        ::chmod(m_path.constData(), 0555);
+        if (::geteuid() == 0)
+            m_capsDropped = setPermissionOverride(false);
+        QFile probe(folder + QStringLiteral("/probe"));
+        m_refused = !probe.open(QIODevice::WriteOnly) && errno == EACCES;
+        probe.remove();
     }
-    ::chmod(path.constData(), take ? 0755 : 0555);
-    if (take)
-        return true;
-    QFile probe(folder + QStringLiteral("/probe"));
-    const bool refused = !probe.open(QIODevice::WriteOnly);
-    probe.remove();
-    return refused;
-}
+    ~NoNewFiles()
+    {
+        if (m_capsDropped)
+            setPermissionOverride(true);
+        ::chmod(m_path.constData(), 0755);
+    }
+    bool isSet() const { return m_refused; }
+
+private:
+    static bool setPermissionOverride(bool on)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+        if (::syscall(SYS_capget, &header, data) != 0)
+            return false;
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+            if (on)
+                data[CAP_TO_INDEX(cap)].effective |= CAP_TO_MASK(cap);
+            else
+                data[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+        }
+        return ::syscall(SYS_capset, &header, data) == 0;
+    }
+
+    QByteArray m_path;
+    bool m_capsDropped = false;
+    bool m_refused = false;
+};
 
 // A file-size limit stands in for a full disk: writes beyond it fail instead of the process
 // being ended.
@@ -245,8 +266,11 @@ void TestCsvWriter::fullDiskKeepsTheOldFile()
     for (int row = 0; row < 2000; ++row)
         writer.setCell(0, row, QStringLiteral("Runde %1 mit einem langen Text").arg(row));
 
-    if (!folderTakesNewFiles && !setTakesNewFiles(folder, false))
-        QSKIP("this folder cannot be kept from taking new files here");
+    std::unique_ptr<NoNewFiles> noNewFiles;
+    if (!folderTakesNewFiles) {
+        noNewFiles = std::make_unique<NoNewFiles>(folder);
+        QVERIFY2(noNewFiles->isSet(), "the folder still takes new files");
+    }
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CCsvWriter: "));
     bool written = true;
     {
@@ -254,7 +278,7 @@ void TestCsvWriter::fullDiskKeepsTheOldFile()
         QVERIFY(full.isSet());
         written = writer.writeToFile(name);
     }
-    QVERIFY(setTakesNewFiles(folder, true));
+    noNewFiles.reset();
     QVERIFY(!written);
     QCOMPARE(contents(name), QByteArray("alt\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"race.csv"});
