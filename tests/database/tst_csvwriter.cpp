@@ -109,6 +109,11 @@ private slots:
     void cellsBecomeLines_data();
     void cellsBecomeLines();
     void latin1IsOneBytePerCharacter();
+    void encodingKeepsEveryCharacter_data();
+    void encodingKeepsEveryCharacter();
+    void formulaTextsAreGuarded_data();
+    void formulaTextsAreGuarded();
+    void numbersAreNotGuarded();
     void quotedFieldsReadBack_data();
     void quotedFieldsReadBack();
     void timeFormats_data();
@@ -165,10 +170,92 @@ void TestCsvWriter::latin1IsOneBytePerCharacter()
     writer.setCell(4, 0, 1000000.0);
     writer.setCell(5, 0, 0.0000123);
     writer.setCell(6, 0, true);
-    writer.setCell(7, 0, QStringLiteral("5€"));
     const QString name = m_dir.filePath("latin1.csv");
     QVERIFY(writer.writeToFile(name));
-    QCOMPARE(contents(name), QByteArray("J\xfcrgen Wei\xdf;-5;100;2.5;1e+06;1.23e-05;ja;5?\n"));
+    QCOMPARE(contents(name), QByteArray("J\xfcrgen Wei\xdf;-5;100;2.5;1e+06;1.23e-05;ja\n"));
+}
+
+void TestCsvWriter::encodingKeepsEveryCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("umlauts: ISO 8859-1") << "Jürgen Weiß" << QByteArray("J\xfcrgen Wei\xdf\n");
+    QTest::newRow("euro sign: UTF-8 with BOM")
+        << "Team €uro" << QByteArray("\xef\xbb\xbfTeam \xe2\x82\xacuro\n");
+    QTest::newRow("Czech name: UTF-8 with BOM") << "Dvořák"
+                                                << QByteArray("\xef\xbb\xbf"
+                                                              "Dvo\xc5\x99\xc3\xa1k\n");
+    QTest::newRow("Polish name: UTF-8 with BOM") << "Łódź"
+                                                 << QByteArray("\xef\xbb\xbf\xc5\x81\xc3\xb3"
+                                                               "d\xc5\xba\n");
+}
+
+void TestCsvWriter::encodingKeepsEveryCharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, file);
+    CCsvWriter writer;
+    writer.setCell(0, 0, text);
+    const QString name = m_dir.filePath("encoding.csv");
+    QVERIFY(writer.writeToFile(name));
+    QCOMPARE(contents(name), file);
+    // Read as the imports read: ISO 8859-1 unless a byte-order mark says otherwise.
+    QFile read(name);
+    QVERIFY(read.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream stream(&read);
+    stream.setCodec("ISO 8859-1");
+    QCOMPARE(stream.readLine(), text);
+}
+
+void TestCsvWriter::formulaTextsAreGuarded_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("equals sign") << "=HYPERLINK(A1)"
+                                 << "'=HYPERLINK(A1)";
+    QTest::newRow("plus sign") << "+49 171 1234"
+                               << "'+49 171 1234";
+    QTest::newRow("minus sign") << "-Team Rot"
+                                << "'-Team Rot";
+    QTest::newRow("at sign") << "@SUM(A1)"
+                             << "'@SUM(A1)";
+    QTest::newRow("tab") << "\t=1+1"
+                         << "'\t=1+1";
+    QTest::newRow("carriage return") << "\r=1+1"
+                                     << "'\r=1+1";
+    QTest::newRow("with separator: guarded, then quoted") << "=A1;B1"
+                                                          << "\"'=A1;B1\"";
+    QTest::newRow("apostrophe before a formula keeps its own") << "'=A1"
+                                                               << "''=A1";
+    QTest::newRow("apostrophe alone stays") << "'s Rennteam"
+                                            << "'s Rennteam";
+    QTest::newRow("sign inside stays") << "Team=Rot"
+                                       << "Team=Rot";
+}
+
+void TestCsvWriter::formulaTextsAreGuarded()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    CCsvWriter writer;
+    writer.setCell(0, 0, text);
+    writer.setCell(1, 0, QStringLiteral("Ende"));
+    const QString name = m_dir.filePath("formula.csv");
+    QVERIFY(writer.writeToFile(name));
+    QCOMPARE(QString::fromLatin1(contents(name)), field + QStringLiteral(";Ende\n"));
+    QCOMPARE(CCsvWriter::splitLine(field + QStringLiteral(";Ende")),
+             (QStringList{text, QStringLiteral("Ende")}));
+}
+
+void TestCsvWriter::numbersAreNotGuarded()
+{
+    CCsvWriter writer;
+    writer.setCell(0, 0, -5);
+    writer.setCell(1, 0, -2.5);
+    writer.setCell(2, 0, -0.0000123);
+    const QString name = m_dir.filePath("numbers.csv");
+    QVERIFY(writer.writeToFile(name));
+    QCOMPARE(contents(name), QByteArray("-5;-2.5;-1.23e-05\n"));
 }
 
 void TestCsvWriter::quotedFieldsReadBack_data()
