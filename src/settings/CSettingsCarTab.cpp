@@ -129,6 +129,11 @@ void CSettingsCarTab::vImportCars()
             text +=
                 QLatin1Char(' ') + tr("%1 Zeilen enthielten kein Fahrzeug und wurden übersprungen.")
                                        .arg(result.skipped);
+        if (result.unreadable > 0)
+            text += QLatin1Char(' ') +
+                    tr("%1 Zeilen enthielten einen unlesbaren Zahlenwert und wurden nicht "
+                       "importiert.")
+                        .arg(result.unreadable);
         inform(tr("import erfolgreich"), text);
         break;
     }
