@@ -106,6 +106,8 @@ private slots:
     void editActsOnTheShownCar();
     void deleteActsOnTheShownCars_data();
     void deleteActsOnTheShownCars();
+    void deleteQuestionCountsTheFastestLaps_data();
+    void deleteQuestionCountsTheFastestLaps();
     void qrCodeOfTheShownCar();
     void nothingSelectedDoesNothing();
     void importReports_data();
@@ -224,6 +226,84 @@ void TestSettingsListTabs::deleteActsOnTheShownCars()
     QCOMPARE(dialogs.calls.last().title, QStringLiteral("Fahrzeug löschen"));
     QCOMPARE(carNames(), left);
     QCOMPARE(tab.view()->model()->rowCount(), tab.rowIds().size());
+}
+
+void TestSettingsListTabs::deleteQuestionCountsTheFastestLaps_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("question");
+    const QString kept = " Sie bleiben erhalten und werden danach als „(gelöscht)“ angezeigt.";
+    QTest::newRow("car without laps")
+        << "car" << QList<int>{3}
+        << "Sind Sie sicher, dass Sie das Fahrzeug Gamma löschen möchten?";
+    QTest::newRow("car with two laps")
+        << "car" << QList<int>{0}
+        << "Sind Sie sicher, dass Sie das Fahrzeug Alpha löschen möchten?\n\nGespeicherte "
+           "Bestzeiten mit diesem Fahrzeug: 2." +
+               kept;
+    QTest::newRow("two cars with three laps")
+        << "car" << QList<int>{0, 1}
+        << "Sind Sie sicher, dass Sie die Fahrzeuge Alpha, Beta löschen möchten?\n\nGespeicherte "
+           "Bestzeiten mit diesen Fahrzeugen: 3." +
+               kept;
+    QTest::newRow("driver with one lap")
+        << "driver" << QList<int>{1}
+        << "Sind Sie sicher, dass Sie den Fahrer Bert löschen möchten?\n\nGespeicherte "
+           "Bestzeiten dieses Fahrers: 1." +
+               kept;
+    QTest::newRow("two drivers with three laps")
+        << "driver" << QList<int>{0, 1}
+        << "Sind Sie sicher, dass Sie die Fahrer Anna, Bert löschen möchten?\n\nGespeicherte "
+           "Bestzeiten dieser Fahrer: 3." +
+               kept;
+}
+
+void TestSettingsListTabs::deleteQuestionCountsTheFastestLaps()
+{
+    QFETCH(QString, tab);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, question);
+    const QMap<QString, int> cars = addCars();
+    CDriverList drivers;
+    QSqlQuery().exec("DELETE FROM driver");
+    QMap<QString, int> driverIds;
+    for (const char* name : {"Anna", "Bert"}) {
+        CDriver driver;
+        driver.setName(name);
+        driverIds[name] = drivers.addDriver(driver);
+    }
+    const struct
+    {
+        const char* car;
+        const char* driver;
+    } laps[] = {{"Alpha", "Anna"}, {"Alpha", "Bert"}, {"Beta", "Anna"}};
+    for (const auto& lap : laps) {
+        QSqlQuery insert;
+        insert.prepare("INSERT INTO fastestLapTimes (carId, driverId, racewayId, trackId, time) "
+                       "VALUES (?, ?, 1, 1, 5000)");
+        insert.addBindValue(cars[lap.car]);
+        insert.addBindValue(driverIds[lap.driver]);
+        QVERIFY(insert.exec());
+    }
+    CFakeDialogs dialogs;
+    dialogs.answers = {QMessageBox::Yes};
+    CSettingsCarTab carTab;
+    CSettingsDriverTab driverTab;
+    if (tab == "car") {
+        carTab.setGuestCarsVisible(true);
+        carTab.vUpdateCarsList();
+        selectRows(carTab.view(), rows);
+        carTab.vDelCar();
+    } else {
+        selectRows(driverTab.view(), rows);
+        driverTab.vDelDriver();
+    }
+    QCOMPARE(dialogs.lastText("question"), question);
+    // The laps themselves stay.
+    QSqlQuery count("SELECT COUNT(*) FROM fastestLapTimes");
+    QVERIFY(count.next());
+    QCOMPARE(count.value(0).toInt(), 3);
 }
 
 void TestSettingsListTabs::qrCodeOfTheShownCar()
