@@ -1,4 +1,4 @@
-// The CSV writer: cell matrix, number forms, ISO 8859-1 and write failures.
+// The CSV writer: cell matrix, number forms, the two encodings, formula texts and write failures.
 
 #include "database/CCsvWriter.h"
 
