@@ -25,32 +25,39 @@ const char* const carColumns =
 // Equal names are ordered by id, so that rows never depend on the database's choice.
 const char* const nameOrder = " ORDER BY name ASC, id ASC";
 
-const char* const csvHeaders[] = {
-    QT_TRANSLATE_NOOP("CCarList", "Fahrzeug Name"),
-    QT_TRANSLATE_NOOP("CCarList", "Hersteller Original"),
-    QT_TRANSLATE_NOOP("CCarList", "Typ Original"),
-    QT_TRANSLATE_NOOP("CCarList", "Startnummer"),
-    QT_TRANSLATE_NOOP("CCarList", "Hersteller Model"),
-    QT_TRANSLATE_NOOP("CCarList", "Klassifizierung"),
-    QT_TRANSLATE_NOOP("CCarList", "Massstab 1/X"),
-    QT_TRANSLATE_NOOP("CCarList", "Chassis"),
-    QT_TRANSLATE_NOOP("CCarList", "Kommentar"),
-    QT_TRANSLATE_NOOP("CCarList", "Tankgroesse"),
-    QT_TRANSLATE_NOOP("CCarList", "Reservelevel"),
-    QT_TRANSLATE_NOOP("CCarList", "Max. Verbrauch"),
-    QT_TRANSLATE_NOOP("CCarList", "Min. Verbrauch"),
-    QT_TRANSLATE_NOOP("CCarList", "gefahrene Strecke (cm)"),
-    QT_TRANSLATE_NOOP("CCarList", "Freifeld 0"),
-    QT_TRANSLATE_NOOP("CCarList", "Freifeld 1"),
-    QT_TRANSLATE_NOOP("CCarList", "Freifeld 2"),
-    QT_TRANSLATE_NOOP("CCarList", "Freifeld 3"),
-    QT_TRANSLATE_NOOP("CCarList", "Freifeld 4"),
-    QT_TRANSLATE_NOOP("CCarList", "Freifeld 5"),
-    QT_TRANSLATE_NOOP("CCarList", "Freifeld 6"),
-    QT_TRANSLATE_NOOP("CCarList", "Freifeld 7"),
-    QT_TRANSLATE_NOOP("CCarList", "Freifeld 8"),
-    QT_TRANSLATE_NOOP("CCarList", "Freifeld 9"),
-    QT_TRANSLATE_NOOP("CCarList", "Gastfahrzeug"),
+// The headings of the file: the format's own, which the export writes whatever the interface
+// language, and their English forms. A file may carry either in each column, so the files of
+// earlier English interfaces, whose export mixed both, are read as well.
+const struct
+{
+    const char* german;
+    const char* english;
+} csvHeadings[] = {
+    {"Fahrzeug Name", "Slotcar name"},
+    {"Hersteller Original", "Manufacturer original"},
+    {"Typ Original", "Type original"},
+    {"Startnummer", "Startnumber"},
+    {"Hersteller Model", "Manufacturer model"},
+    {"Klassifizierung", "Classification"},
+    {"Massstab 1/X", "Scale 1/X"},
+    {"Chassis", "Chassis"},
+    {"Kommentar", "Comment"},
+    {"Tankgroesse", "Tank size"},
+    {"Reservelevel", "Reservetank level"},
+    {"Max. Verbrauch", "Max. fuel consumption"},
+    {"Min. Verbrauch", "Min. fuel consumption"},
+    {"gefahrene Strecke (cm)", "Distance driven (cm)"},
+    {"Freifeld 0", "Free field 0"},
+    {"Freifeld 1", "Free field 1"},
+    {"Freifeld 2", "Free field 2"},
+    {"Freifeld 3", "Free field 3"},
+    {"Freifeld 4", "Free field 4"},
+    {"Freifeld 5", "Free field 5"},
+    {"Freifeld 6", "Free field 6"},
+    {"Freifeld 7", "Free field 7"},
+    {"Freifeld 8", "Free field 8"},
+    {"Freifeld 9", "Free field 9"},
+    {"Gastfahrzeug", "Guest car"},
 };
 constexpr int csvColumns = 25;
 
@@ -89,18 +96,45 @@ QVariantList carValues(const CCar& car)
             car.isGuest() ? 1 : 0};
 }
 
-int toInt(const QString& text)
+// An empty field gives 0; a field that is not a decimal integer clears `ok`.
+int toInt(const QString& text, bool* ok)
 {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok ? value : 0;
+    if (text.isEmpty())
+        return 0;
+    bool parsed = false;
+    const int value = text.toInt(&parsed);
+    *ok = *ok && parsed;
+    return parsed ? value : 0;
 }
 
-double toDouble(const QString& text)
+// A number with "." or, as spreadsheets in a German locale write it, "," as the decimal sign; an
+// empty field gives 0, anything else that is no finite number clears `ok`.
+double toDouble(const QString& text, bool* ok)
 {
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok ? value : 0.0;
+    if (text.isEmpty())
+        return 0.0;
+    bool parsed = false;
+    double value = text.toDouble(&parsed);
+    if (!parsed && text.count(QLatin1Char(',')) == 1 && !text.contains(QLatin1Char('.')))
+        value = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&parsed);
+    parsed = parsed && qIsFinite(value);
+    *ok = *ok && parsed;
+    return parsed ? value : 0.0;
+}
+
+// The number of leading columns of the export layout the heading names, each in either language;
+// 0 when it names other columns.
+int headedColumns(const QStringList& heading)
+{
+    if (heading.size() > csvColumns)
+        return 0;
+    for (int column = 0; column < heading.size(); ++column) {
+        const QString& text = heading.at(column);
+        if (text != QLatin1String(csvHeadings[column].german) &&
+            text != QLatin1String(csvHeadings[column].english))
+            return 0;
+    }
+    return heading.size();
 }
 
 // The car in the first row of a query over the car columns; without a row, empty values.
@@ -400,7 +434,7 @@ bool CCarList::exportCsv(const QString& fileName)
 {
     CCsvWriter writer;
     for (int column = 0; column < csvColumns; ++column)
-        writer.setCell(column, 0, tr(csvHeaders[column]));
+        writer.setCell(column, 0, QString::fromLatin1(csvHeadings[column].german));
 
     QSqlQuery query;
     query.setForwardOnly(true);
@@ -461,9 +495,6 @@ CCsvImportResult CCarList::importCsvFile(const QString& fileName)
         return result;
     const QStringList header = CCsvWriter::splitLine(stream.readLine());
 
-    QStringList longHeader;
-    for (const char* text : csvHeaders)
-        longHeader.append(QLatin1String(text));
     QStringList shortHeader;
     for (const char* text : shortCsvHeaders)
         shortHeader.append(QLatin1String(text));
@@ -471,10 +502,8 @@ CCsvImportResult CCarList::importCsvFile(const QString& fileName)
     int fields = 0;
     if (header == shortHeader)
         fields = 10;
-    else if (header == longHeader.mid(0, 24))
-        fields = 24;
-    else if (header == longHeader)
-        fields = 25;
+    else if (const int headed = headedColumns(header); headed == 24 || headed == 25)
+        fields = headed;
     else
         return result;
     result.outcome = CCsvImportResult::Imported;
@@ -483,62 +512,70 @@ CCsvImportResult CCarList::importCsvFile(const QString& fileName)
     // is imported whole or not at all.
     int added = 0;
     int skipped = 0;
-    const bool stored = SqlRows::inTransaction([this, &stream, fields, &added, &skipped] {
-        while (!stream.atEnd()) {
-            const QString line = stream.readLine();
-            if (line.isEmpty())
-                continue;
-            const QStringList f = CCsvWriter::splitLine(line);
-            if (f.size() != fields) {
-                ++skipped;
-                continue;
+    int unreadable = 0;
+    const bool stored =
+        SqlRows::inTransaction([this, &stream, fields, &added, &skipped, &unreadable] {
+            while (!stream.atEnd()) {
+                const QString line = stream.readLine();
+                if (line.isEmpty())
+                    continue;
+                const QStringList f = CCsvWriter::splitLine(line);
+                if (f.size() != fields) {
+                    ++skipped;
+                    continue;
+                }
+                CCar car;
+                CFuelTank tank;
+                bool ok = true;
+                car.setName(f.at(0));
+                car.setOriginalManufacturer(f.at(1));
+                int next = 2;
+                if (fields != 10) {
+                    car.setOriginalType(f.at(2));
+                    car.setStartNumber(f.at(3));
+                    car.setModelManufacturer(f.at(4));
+                    next = 5;
+                }
+                car.setCarClass(toInt(f.at(next), &ok));
+                car.setScale(toInt(f.at(next + 1), &ok));
+                car.setChassis(f.at(next + 2));
+                car.setComment(f.at(next + 3));
+                tank.setTank(toDouble(f.at(next + 4), &ok), toDouble(f.at(next + 5), &ok));
+                tank.setFastLapUsage(toDouble(f.at(next + 6), &ok), 1000);
+                tank.setSlowLapUsage(toDouble(f.at(next + 7), &ok), 10000);
+                car.setTank(tank);
+                if (fields != 10) {
+                    car.setDistanceDriven(toInt(f.at(13), &ok));
+                    car.setFreeField0(f.at(14));
+                    car.setFreeField1(f.at(15));
+                    car.setFreeField2(f.at(16));
+                    car.setFreeField3(f.at(17));
+                    car.setFreeField4(f.at(18));
+                    car.setFreeField5(f.at(19));
+                    car.setFreeField6(f.at(20));
+                    car.setFreeField7(f.at(21));
+                    car.setFreeField8(f.at(22));
+                    car.setFreeField9(f.at(23));
+                }
+                if (fields == 25) {
+                    bool guest = false;
+                    car.setGuest(f.at(24).toInt(&guest) == 1 && guest);
+                }
+                if (car.name().isEmpty() && car.originalManufacturer().isEmpty()) {
+                    ++skipped;
+                    continue;
+                }
+                // A value read as 0 would change the car without a word.
+                if (!ok) {
+                    ++unreadable;
+                    continue;
+                }
+                if (!addCar(car))
+                    return false;
+                ++added;
             }
-            CCar car;
-            CFuelTank tank;
-            car.setName(f.at(0));
-            car.setOriginalManufacturer(f.at(1));
-            int next = 2;
-            if (fields != 10) {
-                car.setOriginalType(f.at(2));
-                car.setStartNumber(f.at(3));
-                car.setModelManufacturer(f.at(4));
-                next = 5;
-            }
-            car.setCarClass(toInt(f.at(next)));
-            car.setScale(toInt(f.at(next + 1)));
-            car.setChassis(f.at(next + 2));
-            car.setComment(f.at(next + 3));
-            tank.setTank(toDouble(f.at(next + 4)), toDouble(f.at(next + 5)));
-            tank.setFastLapUsage(toDouble(f.at(next + 6)), 1000);
-            tank.setSlowLapUsage(toDouble(f.at(next + 7)), 10000);
-            car.setTank(tank);
-            if (fields != 10) {
-                car.setDistanceDriven(toInt(f.at(13)));
-                car.setFreeField0(f.at(14));
-                car.setFreeField1(f.at(15));
-                car.setFreeField2(f.at(16));
-                car.setFreeField3(f.at(17));
-                car.setFreeField4(f.at(18));
-                car.setFreeField5(f.at(19));
-                car.setFreeField6(f.at(20));
-                car.setFreeField7(f.at(21));
-                car.setFreeField8(f.at(22));
-                car.setFreeField9(f.at(23));
-            }
-            if (fields == 25) {
-                bool ok = false;
-                car.setGuest(f.at(24).toInt(&ok) == 1 && ok);
-            }
-            if (car.name().isEmpty() && car.originalManufacturer().isEmpty()) {
-                ++skipped;
-                continue;
-            }
-            if (!addCar(car))
-                return false;
-            ++added;
-        }
-        return true;
-    });
+            return true;
+        });
     if (!stored) {
         qWarning() << "CCarList: the imported cars could not be stored";
         result.outcome = CCsvImportResult::StoreFailed;
@@ -546,5 +583,6 @@ CCsvImportResult CCarList::importCsvFile(const QString& fileName)
     }
     result.added = added;
     result.skipped = skipped;
+    result.unreadable = unreadable;
     return result;
 }

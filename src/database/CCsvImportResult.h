@@ -15,4 +15,6 @@ struct CCsvImportResult
     int added = 0;
     // Lines that held no record (wrong number of fields, no name); empty lines are not counted.
     int skipped = 0;
+    // Lines left out because a value in them could not be read (a number that is none).
+    int unreadable = 0;
 };

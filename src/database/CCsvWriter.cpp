@@ -2,7 +2,6 @@
 
 #include <QDebug>
 #include <QSaveFile>
-#include <QTextStream>
 
 CCsvWriter::CCsvWriter() : QObject(nullptr)
 {
@@ -24,6 +23,35 @@ QString quoted(QString field)
     return QLatin1Char('"') + field + QLatin1Char('"');
 }
 
+// A text a spreadsheet would run as a formula, also behind apostrophes, so that a text that
+// begins with an apostrophe of its own keeps it when the guard is taken off again.
+bool looksLikeFormula(const QString& text)
+{
+    int i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char('\''))
+        ++i;
+    return i < text.size() && QStringLiteral("=+-@\t\r").contains(text.at(i));
+}
+
+QString guarded(const QString& text)
+{
+    return looksLikeFormula(text) ? QLatin1Char('\'') + text : text;
+}
+
+QString unguarded(const QString& field)
+{
+    return field.startsWith(QLatin1Char('\'')) && looksLikeFormula(field) ? field.mid(1) : field;
+}
+
+bool fitsLatin1(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xff)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void CCsvWriter::setCell(int column, int row, const QString& value)
@@ -41,11 +69,15 @@ void CCsvWriter::setCell(int column, int row, const QString& value)
 void CCsvWriter::setCell(int column, int row, int value)
 {
     setCell(column, row, QString::number(value));
+    if (column >= 0 && row >= 0)
+        m_verbatim.insert(qMakePair(row, column));
 }
 
 void CCsvWriter::setCell(int column, int row, double value)
 {
     setCell(column, row, QString::number(value, 'g', 6));
+    if (column >= 0 && row >= 0)
+        m_verbatim.insert(qMakePair(row, column));
 }
 
 void CCsvWriter::setCell(int column, int row, bool value)
@@ -111,7 +143,7 @@ QStringList CCsvWriter::splitLine(const QString& line)
             while (i < n && line.at(i) != QLatin1Char(';'))
                 field += line.at(i++);
         }
-        fields.append(field);
+        fields.append(unguarded(field));
         if (i >= n)
             break;
         ++i; // the separator
@@ -125,10 +157,12 @@ QString CCsvWriter::lineOfRow(int row) const
     QStringList written;
     written.reserve(cells.size());
     for (int column = 0; column < cells.size(); ++column) {
-        const QString& cell = cells.at(column);
-        written.append(m_verbatim.contains(qMakePair(row, column)) || !needsQuotes(cell)
-                           ? cell
-                           : quoted(cell));
+        if (m_verbatim.contains(qMakePair(row, column))) {
+            written.append(cells.at(column));
+            continue;
+        }
+        const QString cell = guarded(cells.at(column));
+        written.append(needsQuotes(cell) ? quoted(cell) : cell);
     }
     return written.join(QLatin1Char(';'));
 }
@@ -150,12 +184,13 @@ bool CCsvWriter::write()
                              << file.errorString();
         return false;
     }
-    QTextStream stream(&file);
-    stream.setCodec("ISO 8859-1");
+    QString text;
     for (int row = 0; row < m_rows.size(); ++row)
-        stream << lineOfRow(row) << '\n';
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
+        text += lineOfRow(row) + QLatin1Char('\n');
+    // Readers that know no byte-order mark still get ISO 8859-1 whenever it holds every name.
+    const QByteArray bytes =
+        fitsLatin1(text) ? text.toLatin1() : QByteArray("\xef\xbb\xbf") + text.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
         qWarning().noquote() << "CCsvWriter: writing" << m_fileName
                              << "failed:" << file.errorString();
         return false;

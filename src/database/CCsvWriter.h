@@ -7,9 +7,12 @@
 #include <QStringList>
 #include <QTime>
 
-// A matrix of text cells written as a ";"-separated ISO 8859-1 file, one line per row. A cell
-// holding ";" or a double quote is written in double quotes, its quotes doubled, so it stays one
-// field; every other cell is written as it stands, as readers without quoting expect.
+// A matrix of text cells written as a ";"-separated file, one line per row: in ISO 8859-1 when
+// every character fits, otherwise in UTF-8 with a byte-order mark, so no name is changed. A text
+// cell that a spreadsheet would take for a formula (beginning with "=", "+", "-", "@", a tab or a
+// carriage return) gets an apostrophe before it; numbers and times are written as they stand. A
+// cell holding ";" or a double quote is written in double quotes, its quotes doubled, so it stays
+// one field; every other cell is written as it stands, as readers without quoting expect.
 class CCsvWriter : public QObject
 {
     Q_OBJECT
@@ -36,8 +39,9 @@ public:
     static QString timeText(const QTime& time, int timeFormat);
     static QString timeText(int ms, int timeFormat);
 
-    // The fields of a line as the writer writes it; quotes of a quoted field are removed and
-    // doubled quotes inside become one. Plain fields are taken as they stand.
+    // The fields of a line as the writer writes it, each the text that was set: quotes of a quoted
+    // field are removed and doubled quotes inside become one, the apostrophe before a formula
+    // text is removed. Plain fields are taken as they stand.
     static QStringList splitLine(const QString& line);
 
     void setFileName(const QString& name) { m_fileName = name; }
@@ -61,7 +65,8 @@ private:
     QString lineOfRow(int row) const;
 
     QList<QStringList> m_rows;
-    // Cells (row, column) that are written exactly as set, never quoted.
+    // Cells (row, column) that hold no text (numbers and times): written exactly as set, never
+    // quoted or guarded.
     QSet<QPair<int, int>> m_verbatim;
     QString m_fileName;
 };

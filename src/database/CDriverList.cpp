@@ -12,6 +12,8 @@
 #include <QStandardItemModel>
 #include <QTextStream>
 
+#include <utility>
+
 namespace {
 
 const char* const nameOrder = " ORDER BY name ASC, id ASC";
@@ -194,15 +196,20 @@ CCsvImportResult CDriverList::importCsvFile(const QString& fileName)
     }
     QTextStream stream(&file);
     stream.setCodec("ISO 8859-1");
-    stream.readLine(); // the heading
     int added = 0;
     int skipped = 0;
     const bool stored = SqlRows::inTransaction([this, &stream, &added, &skipped] {
+        bool firstLine = true;
         while (!stream.atEnd()) {
             const QString line = stream.readLine();
             if (line.isEmpty())
                 continue;
             const QString name = CCsvWriter::splitLine(line).constFirst();
+            // A plain list of names has no heading: only the export's own, in either language,
+            // is left out.
+            if (std::exchange(firstLine, false) &&
+                (name == QLatin1String("Fahrer Name") || name == QLatin1String("Driver name")))
+                continue;
             if (name.isEmpty()) {
                 ++skipped;
                 continue;

@@ -101,13 +101,14 @@ bool CFastestLapList::removeFastestLap(const CFastestLap& lap)
 QSqlQueryModel* CFastestLapList::fastestLapDisplayModel(int racewayId, int trackId, int carId,
                                                         int driverId)
 {
-    QString sql = QStringLiteral("SELECT f.id, d.name, c.name, t.noOfTrack, f.time "
-                                 "FROM fastestLapTimes f "
+    QString sql = QStringLiteral("SELECT f.id, CASE WHEN d.id IS NULL THEN ? ELSE d.name END, "
+                                 "CASE WHEN c.id IS NULL THEN ? ELSE c.name END, t.noOfTrack, "
+                                 "f.time FROM fastestLapTimes f "
                                  "LEFT OUTER JOIN cars c ON c.id=f.carId "
                                  "LEFT OUTER JOIN driver d ON d.id=f.driverId "
                                  "LEFT OUTER JOIN tracks t ON t.id=f.trackId ");
     QStringList conditions;
-    QVariantList values;
+    QVariantList values = {deletedEntryText(), deletedEntryText()};
     const struct
     {
         int value;
@@ -133,6 +134,37 @@ QSqlQueryModel* CFastestLapList::fastestLapDisplayModel(int racewayId, int track
     m_queryModel->setHeaderData(3, Qt::Horizontal, tr("Spur"));
     m_queryModel->setHeaderData(4, Qt::Horizontal, tr("Zeit"));
     return m_queryModel.get();
+}
+
+QString CFastestLapList::deletedEntryText()
+{
+    return tr("(gelöscht)");
+}
+
+namespace {
+
+int lapsWith(const char* column, const QList<int>& ids)
+{
+    int laps = 0;
+    for (int id : ids)
+        laps +=
+            SqlRows::firstValue(QStringLiteral("SELECT COUNT(*) FROM fastestLapTimes WHERE %1 = ?")
+                                    .arg(QLatin1String(column)),
+                                {id})
+                .toInt();
+    return laps;
+}
+
+} // namespace
+
+int CFastestLapList::lapsOfCars(const QList<int>& carIds)
+{
+    return lapsWith("carId", carIds);
+}
+
+int CFastestLapList::lapsOfDrivers(const QList<int>& driverIds)
+{
+    return lapsWith("driverId", driverIds);
 }
 
 bool CFastestLapList::exportCsv(const QString& fileName, const QString& racewayText,

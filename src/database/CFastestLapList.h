@@ -2,6 +2,7 @@
 
 #include "database/CFastestLap.h"
 
+#include <QList>
 #include <QModelIndex>
 #include <QObject>
 #include <QString>
@@ -29,12 +30,19 @@ public:
     static bool removeFastestLap(const CFastestLap& lap);
 
     // Driver name, car name, lane number and time of the laps matching the filters (-1 = any),
-    // fastest first; every row fetched.
+    // fastest first; every row fetched. A driver or car no longer stored is named by
+    // deletedEntryText().
     QSqlQueryModel* fastestLapDisplayModel(int racewayId, int trackId, int carId, int driverId);
     // True when the file was written completely. The times are in a CSV time format of the
     // application settings (CCsvWriter::timeText).
     bool exportCsv(const QString& fileName, const QString& racewayText, int csvTimeFormat,
                    int racewayId, int trackId, int carId, int driverId);
+
+    // The name shown for a lap's driver or car that was deleted; the lap itself is kept.
+    static QString deletedEntryText();
+    // The number of stored laps driven by any of these cars or drivers.
+    static int lapsOfCars(const QList<int>& carIds);
+    static int lapsOfDrivers(const QList<int>& driverIds);
 
     CFastestLap fastestLap(int row);
     CFastestLap fastestLap(QModelIndex index) { return fastestLap(index.row()); }

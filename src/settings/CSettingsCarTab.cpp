@@ -1,6 +1,7 @@
 #include "settings/CSettingsCarTab.h"
 
 #include "database/CCarList.h"
+#include "database/CFastestLapList.h"
 #include "platform/dialogs/CDialogs.h"
 #include "qr/CQrCodeGenerator.h"
 #include "settings/CCarEditorDlg.h"
@@ -91,11 +92,21 @@ void CSettingsCarTab::vDelCar()
     QStringList names;
     for (int id : ids)
         names.append(CCarList::carWithId(id).name());
+    // Their fastest laps stay stored; the operator learns how many lose the car's name.
+    const int laps = CFastestLapList::lapsOfCars(ids);
+    QString note;
+    if (laps > 0)
+        note = (ids.size() == 1 ? tr("Gespeicherte Bestzeiten mit diesem Fahrzeug: %1. Sie "
+                                     "bleiben erhalten und werden danach als „%2“ angezeigt.")
+                                : tr("Gespeicherte Bestzeiten mit diesen Fahrzeugen: %1. Sie "
+                                     "bleiben erhalten und werden danach als „%2“ angezeigt."))
+                   .arg(laps)
+                   .arg(CFastestLapList::deletedEntryText());
     bool removed = true;
     if (!confirmAndRemove(
             ids, names, tr("Fahrzeug löschen"),
             tr("Sind Sie sicher, dass Sie das Fahrzeug %1 löschen möchten?"),
-            tr("Sind Sie sicher, dass Sie die Fahrzeuge %1 löschen möchten?"),
+            tr("Sind Sie sicher, dass Sie die Fahrzeuge %1 löschen möchten?"), note,
             [this](int id) { return m_cars->removeCarWithId(id); }, &removed))
         return;
     if (!removed)
@@ -129,6 +140,11 @@ void CSettingsCarTab::vImportCars()
             text +=
                 QLatin1Char(' ') + tr("%1 Zeilen enthielten kein Fahrzeug und wurden übersprungen.")
                                        .arg(result.skipped);
+        if (result.unreadable > 0)
+            text += QLatin1Char(' ') +
+                    tr("%1 Zeilen enthielten einen unlesbaren Zahlenwert und wurden nicht "
+                       "importiert.")
+                        .arg(result.unreadable);
         inform(tr("import erfolgreich"), text);
         break;
     }

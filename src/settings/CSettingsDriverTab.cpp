@@ -1,6 +1,7 @@
 #include "settings/CSettingsDriverTab.h"
 
 #include "database/CDriverList.h"
+#include "database/CFastestLapList.h"
 #include "platform/dialogs/CDialogs.h"
 #include "qr/CQrCodeGenerator.h"
 #include "settings/CDriverEditorDlg.h"
@@ -75,11 +76,21 @@ void CSettingsDriverTab::vDelDriver()
     QStringList names;
     for (int id : ids)
         names.append(CDriverList::driverWithId(id).name());
+    // Their fastest laps stay stored; the operator learns how many lose the driver's name.
+    const int laps = CFastestLapList::lapsOfDrivers(ids);
+    QString note;
+    if (laps > 0)
+        note = (ids.size() == 1 ? tr("Gespeicherte Bestzeiten dieses Fahrers: %1. Sie bleiben "
+                                     "erhalten und werden danach als „%2“ angezeigt.")
+                                : tr("Gespeicherte Bestzeiten dieser Fahrer: %1. Sie bleiben "
+                                     "erhalten und werden danach als „%2“ angezeigt."))
+                   .arg(laps)
+                   .arg(CFastestLapList::deletedEntryText());
     bool removed = true;
     if (!confirmAndRemove(
             ids, names, tr("Fahrer löschen"),
             tr("Sind Sie sicher, dass Sie den Fahrer %1 löschen möchten?"),
-            tr("Sind Sie sicher, dass Sie die Fahrer %1 löschen möchten?"),
+            tr("Sind Sie sicher, dass Sie die Fahrer %1 löschen möchten?"), note,
             [this](int id) { return m_drivers->removeDriverWithId(id); }, &removed))
         return;
     if (!removed)

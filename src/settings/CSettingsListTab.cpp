@@ -100,11 +100,13 @@ void CSettingsListTab::reportQrCodes(bool written, const QString& file, const QS
 
 bool CSettingsListTab::confirmAndRemove(const QList<int>& ids, const QStringList& names,
                                         const QString& title, const QString& singleText,
-                                        const QString& severalText,
+                                        const QString& severalText, const QString& note,
                                         const std::function<bool(int)>& remove, bool* allRemoved)
 {
-    const QString text =
+    QString text =
         ids.size() == 1 ? singleText.arg(names.value(0)) : severalText.arg(joinedNames(names));
+    if (!note.isEmpty())
+        text += QStringLiteral("\n\n") + note;
     if (CDialogs::instance().question(window(), title, text, QMessageBox::Yes | QMessageBox::No,
                                       QMessageBox::Yes) != QMessageBox::Yes)
         return false;

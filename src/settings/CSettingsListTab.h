@@ -53,11 +53,13 @@ protected:
     // The text naming the records: one name alone, several joined by ", ".
     static QString joinedNames(const QStringList& names);
     // Asks the delete question (title, one text for a single record and one for several, each
-    // with %1 for the names) and on "Ja" removes every id with `remove`. Answers false when the
-    // operator declined; `allRemoved` is false when one of the removals failed.
+    // with %1 for the names, then `note` when it is not empty) and on "Ja" removes every id with
+    // `remove`. Answers false when the operator declined; `allRemoved` is false when one of the
+    // removals failed.
     bool confirmAndRemove(const QList<int>& ids, const QStringList& names, const QString& title,
                           const QString& singleText, const QString& severalText,
-                          const std::function<bool(int)>& remove, bool* allRemoved);
+                          const QString& note, const std::function<bool(int)>& remove,
+                          bool* allRemoved);
 
     QAction* m_editAction;
     QAction* m_deleteAction;

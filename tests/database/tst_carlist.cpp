@@ -25,6 +25,17 @@ const QByteArray longHeader =
     "Klassifizierung;Massstab 1/X;Chassis;Kommentar;Tankgroesse;Reservelevel;Max. Verbrauch;"
     "Min. Verbrauch;gefahrene Strecke (cm);Freifeld 0;Freifeld 1;Freifeld 2;Freifeld 3;"
     "Freifeld 4;Freifeld 5;Freifeld 6;Freifeld 7;Freifeld 8;Freifeld 9";
+const QByteArray englishHeader =
+    "Slotcar name;Manufacturer original;Type original;Startnumber;Manufacturer model;"
+    "Classification;Scale 1/X;Chassis;Comment;Tank size;Reservetank level;Max. fuel consumption;"
+    "Min. fuel consumption;Distance driven (cm);Free field 0;Free field 1;Free field 2;"
+    "Free field 3;Free field 4;Free field 5;Free field 6;Free field 7;Free field 8;Free field 9";
+// What the English interface once wrote: translated and untranslated headings mixed.
+const QByteArray mixedHeader =
+    "Slotcar name;Manufacturer original;Typ Original;Startnumber;Hersteller Model;"
+    "Klassifizierung;Massstab 1/X;Chassis;Comment;Tankgroesse;Reservetank level;"
+    "Max. fuel consumption;Min. fuel consumption;Distance driven (cm);Freifeld 0;Freifeld 1;"
+    "Freifeld 2;Freifeld 3;Freifeld 4;Freifeld 5;Freifeld 6;Freifeld 7;Freifeld 8;Freifeld 9";
 const QByteArray shortHeader = "Fahrzeug Name;Fahrzeug Typ;Klassifizierung;Massstab 1/X;Chassis;"
                                "Kommentar;Tankgroesse;Reservelevel;Max. Verbrauch;Min. Verbrauch";
 
@@ -332,6 +343,17 @@ void TestCarList::importLayouts_data()
     QTest::newRow("25 columns, guest field 2")
         << longHeader + ";Gastfahrzeug\nA;B;T;5;M;1;32;C;D;80;10;2.5;1.0;700;f0;;;;;;;;;f9;2\n"
         << "T" << 700 << false;
+    QTest::newRow("decimal commas") << shortHeader + "\nA;B;1;32;C;D;80,0;10,0;2,5;1,0\n"
+                                    << "unknown" << 0 << false;
+    QTest::newRow("English headings")
+        << englishHeader + ";Guest car\nA;B;T;5;M;1;32;C;D;80;10;2.5;1.0;700;f0;;;;;;;;;f9;1\n"
+        << "T" << 700 << true;
+    QTest::newRow("mixed headings of an earlier English export")
+        << mixedHeader + ";Gastfahrzeug\nA;B;T;5;M;1;32;C;D;80;10;2.5;1.0;700;f0;;;;;;;;;f9;0\n"
+        << "T" << 700 << false;
+    QTest::newRow("UTF-8 byte-order mark")
+        << "\xef\xbb\xbf" + shortHeader + "\nA;B;1;32;C;D;80;10;2.5;1.0\n"
+        << "unknown" << 0 << false;
     QTest::newRow("CR LF line ends") << shortHeader + "\r\nA;B;1;32;C;D;80;10;2.5;1.0\r\n"
                                      << "unknown" << 0 << false;
 }
@@ -395,22 +417,27 @@ void TestCarList::importSkipsBadLines()
                             "Halb;B;1;32;C\n"                            // truncated
                             "E;F;1;32;C;mit;Strichpunkt;80;10;2.5;1.0\n" // too many
                             ";;1;32;C;D;80;10;2.5;1.0\n"                 // no name
-                            ";Hersteller;x;32;C;D;80;10;2.5;1.0\n"       // kept
+                            ";Hersteller;1;32;C;D;80;10;2.5;1.0\n"       // kept
+                            "Zahl;B;x;32;C;D;80;10;2.5;1.0\n"            // no class
+                            "Komma;B;1;32;C;D;80,5,1;10;2.5;1.0\n"       // no tank size
+                            "Punkt;B;1;32;C;D;80;10;2.5.;1.0\n"          // no usage
                             "\n"
                             "Ende;G;1;32;C;D;80;10;2.5"); // truncated last line
     QCOMPARE(cars.importCsv(m_dir->filePath("in.csv")), 2);
     QCOMPARE(CCarList::count(), 3);
     QCOMPARE(cars.car(0).name(), QString());
     QCOMPARE(cars.car(0).originalManufacturer(), QStringLiteral("Hersteller"));
-    QCOMPARE(cars.car(0).carClass(), 0);
+    QCOMPARE(cars.car(0).carClass(), 1);
     QCOMPARE(CCarList::rowOfCarName("Halb"), -1);
     QCOMPARE(CCarList::rowOfCarName("Ende"), -1);
+    QCOMPARE(CCarList::rowOfCarName("Zahl"), -1);
 
     cars.deleteAll();
     const CCsvImportResult result = cars.importCsvFile(m_dir->filePath("in.csv"));
     QCOMPARE(result.outcome, CCsvImportResult::Imported);
     QCOMPARE(result.added, 2);
     QCOMPARE(result.skipped, 4);
+    QCOMPARE(result.unreadable, 3);
 }
 
 void TestCarList::separatorsAndQuotesSurviveExportAndImport()

@@ -1,4 +1,4 @@
-// The CSV writer: cell matrix, number forms, ISO 8859-1 and write failures.
+// The CSV writer: cell matrix, number forms, the two encodings, formula texts and write failures.
 
 #include "database/CCsvWriter.h"
 
@@ -8,12 +8,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <linux/fs.h>
+#include <memory>
+
+#include <cerrno>
+#include <linux/capability.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -26,31 +28,50 @@ QByteArray contents(const QString& fileName)
     return file.readAll();
 }
 
-// Makes a folder take no new files while its files stay writable: immutable where the file system
-// allows it (also for root), else without write permission.
-bool setTakesNewFiles(const QString& folder, bool take)
+// Keeps a folder from taking new files while its files stay writable, as a folder shared
+// read-only would: without write permission, so creating a file fails with EACCES, the error a
+// writer could take for "write in place instead". Root passes permission checks, so for root the
+// thread sets aside its right to do so (the effective capabilities are per thread) until the end.
+class NoNewFiles
 {
-    const QByteArray path = QFile::encodeName(folder);
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        int flags = 0;
-        bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (set) {
-            flags = take ? (flags & ~FS_IMMUTABLE_FL) : (flags | FS_IMMUTABLE_FL);
-            set = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        if (set)
-            return true;
+public:
+    explicit NoNewFiles(const QString& folder) : m_path(QFile::encodeName(folder))
+    {
+        ::chmod(m_path.constData(), 0555);
+        if (::geteuid() == 0)
+            m_capsDropped = setPermissionOverride(false);
+        QFile probe(folder + QStringLiteral("/probe"));
+        m_refused = !probe.open(QIODevice::WriteOnly) && errno == EACCES;
+        probe.remove();
     }
-    ::chmod(path.constData(), take ? 0755 : 0555);
-    if (take)
-        return true;
-    QFile probe(folder + QStringLiteral("/probe"));
-    const bool refused = !probe.open(QIODevice::WriteOnly);
-    probe.remove();
-    return refused;
-}
+    ~NoNewFiles()
+    {
+        if (m_capsDropped)
+            setPermissionOverride(true);
+        ::chmod(m_path.constData(), 0755);
+    }
+    bool isSet() const { return m_refused; }
+
+private:
+    static bool setPermissionOverride(bool on)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+        if (::syscall(SYS_capget, &header, data) != 0)
+            return false;
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+            if (on)
+                data[CAP_TO_INDEX(cap)].effective |= CAP_TO_MASK(cap);
+            else
+                data[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+        }
+        return ::syscall(SYS_capset, &header, data) == 0;
+    }
+
+    QByteArray m_path;
+    bool m_capsDropped = false;
+    bool m_refused = false;
+};
 
 // A file-size limit stands in for a full disk: writes beyond it fail instead of the process
 // being ended.
@@ -88,6 +109,11 @@ private slots:
     void cellsBecomeLines_data();
     void cellsBecomeLines();
     void latin1IsOneBytePerCharacter();
+    void encodingKeepsEveryCharacter_data();
+    void encodingKeepsEveryCharacter();
+    void formulaTextsAreGuarded_data();
+    void formulaTextsAreGuarded();
+    void numbersAreNotGuarded();
     void quotedFieldsReadBack_data();
     void quotedFieldsReadBack();
     void timeFormats_data();
@@ -144,10 +170,92 @@ void TestCsvWriter::latin1IsOneBytePerCharacter()
     writer.setCell(4, 0, 1000000.0);
     writer.setCell(5, 0, 0.0000123);
     writer.setCell(6, 0, true);
-    writer.setCell(7, 0, QStringLiteral("5€"));
     const QString name = m_dir.filePath("latin1.csv");
     QVERIFY(writer.writeToFile(name));
-    QCOMPARE(contents(name), QByteArray("J\xfcrgen Wei\xdf;-5;100;2.5;1e+06;1.23e-05;ja;5?\n"));
+    QCOMPARE(contents(name), QByteArray("J\xfcrgen Wei\xdf;-5;100;2.5;1e+06;1.23e-05;ja\n"));
+}
+
+void TestCsvWriter::encodingKeepsEveryCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("umlauts: ISO 8859-1") << "Jürgen Weiß" << QByteArray("J\xfcrgen Wei\xdf\n");
+    QTest::newRow("euro sign: UTF-8 with BOM")
+        << "Team €uro" << QByteArray("\xef\xbb\xbfTeam \xe2\x82\xacuro\n");
+    QTest::newRow("Czech name: UTF-8 with BOM") << "Dvořák"
+                                                << QByteArray("\xef\xbb\xbf"
+                                                              "Dvo\xc5\x99\xc3\xa1k\n");
+    QTest::newRow("Polish name: UTF-8 with BOM") << "Łódź"
+                                                 << QByteArray("\xef\xbb\xbf\xc5\x81\xc3\xb3"
+                                                               "d\xc5\xba\n");
+}
+
+void TestCsvWriter::encodingKeepsEveryCharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, file);
+    CCsvWriter writer;
+    writer.setCell(0, 0, text);
+    const QString name = m_dir.filePath("encoding.csv");
+    QVERIFY(writer.writeToFile(name));
+    QCOMPARE(contents(name), file);
+    // Read as the imports read: ISO 8859-1 unless a byte-order mark says otherwise.
+    QFile read(name);
+    QVERIFY(read.open(QIODevice::ReadOnly | QIODevice::Text));
+    QTextStream stream(&read);
+    stream.setCodec("ISO 8859-1");
+    QCOMPARE(stream.readLine(), text);
+}
+
+void TestCsvWriter::formulaTextsAreGuarded_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("equals sign") << "=HYPERLINK(A1)"
+                                 << "'=HYPERLINK(A1)";
+    QTest::newRow("plus sign") << "+49 171 1234"
+                               << "'+49 171 1234";
+    QTest::newRow("minus sign") << "-Team Rot"
+                                << "'-Team Rot";
+    QTest::newRow("at sign") << "@SUM(A1)"
+                             << "'@SUM(A1)";
+    QTest::newRow("tab") << "\t=1+1"
+                         << "'\t=1+1";
+    QTest::newRow("carriage return") << "\r=1+1"
+                                     << "'\r=1+1";
+    QTest::newRow("with separator: guarded, then quoted") << "=A1;B1"
+                                                          << "\"'=A1;B1\"";
+    QTest::newRow("apostrophe before a formula keeps its own") << "'=A1"
+                                                               << "''=A1";
+    QTest::newRow("apostrophe alone stays") << "'s Rennteam"
+                                            << "'s Rennteam";
+    QTest::newRow("sign inside stays") << "Team=Rot"
+                                       << "Team=Rot";
+}
+
+void TestCsvWriter::formulaTextsAreGuarded()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    CCsvWriter writer;
+    writer.setCell(0, 0, text);
+    writer.setCell(1, 0, QStringLiteral("Ende"));
+    const QString name = m_dir.filePath("formula.csv");
+    QVERIFY(writer.writeToFile(name));
+    QCOMPARE(QString::fromLatin1(contents(name)), field + QStringLiteral(";Ende\n"));
+    QCOMPARE(CCsvWriter::splitLine(field + QStringLiteral(";Ende")),
+             (QStringList{text, QStringLiteral("Ende")}));
+}
+
+void TestCsvWriter::numbersAreNotGuarded()
+{
+    CCsvWriter writer;
+    writer.setCell(0, 0, -5);
+    writer.setCell(1, 0, -2.5);
+    writer.setCell(2, 0, -0.0000123);
+    const QString name = m_dir.filePath("numbers.csv");
+    QVERIFY(writer.writeToFile(name));
+    QCOMPARE(contents(name), QByteArray("-5;-2.5;-1.23e-05\n"));
 }
 
 void TestCsvWriter::quotedFieldsReadBack_data()
@@ -245,8 +353,11 @@ void TestCsvWriter::fullDiskKeepsTheOldFile()
     for (int row = 0; row < 2000; ++row)
         writer.setCell(0, row, QStringLiteral("Runde %1 mit einem langen Text").arg(row));
 
-    if (!folderTakesNewFiles && !setTakesNewFiles(folder, false))
-        QSKIP("this folder cannot be kept from taking new files here");
+    std::unique_ptr<NoNewFiles> noNewFiles;
+    if (!folderTakesNewFiles) {
+        noNewFiles = std::make_unique<NoNewFiles>(folder);
+        QVERIFY2(noNewFiles->isSet(), "the folder still takes new files");
+    }
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CCsvWriter: "));
     bool written = true;
     {
@@ -254,7 +365,7 @@ void TestCsvWriter::fullDiskKeepsTheOldFile()
         QVERIFY(full.isSet());
         written = writer.writeToFile(name);
     }
-    QVERIFY(setTakesNewFiles(folder, true));
+    noNewFiles.reset();
     QVERIFY(!written);
     QCOMPARE(contents(name), QByteArray("alt\n"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"race.csv"});

@@ -188,13 +188,21 @@ void TestDriverList::importTakesTheFirstFieldOfEachLine()
 {
     CDriverList drivers;
     QVERIFY(QSqlQuery().exec("DELETE FROM driver"));
-    writeFile(m_dir->filePath("in.csv"), "Fahrer\nAnna;12\n\n;x\nBert");
+    writeFile(m_dir->filePath("in.csv"), "Fahrer Name\nAnna;12\n\n;x\nBert");
     QCOMPARE(drivers.importCsv(m_dir->filePath("in.csv")), 2);
     QCOMPARE(allNames(drivers), (QStringList{"Anna", "Bert"}));
 
+    // Only the export's own heading, in either language, is taken for one.
     writeFile(m_dir->filePath("one.csv"), "Carl\n");
-    QCOMPARE(drivers.importCsv(m_dir->filePath("one.csv")), 0);
-    QCOMPARE(CDriverList::count(), 2);
+    QCOMPARE(drivers.importCsv(m_dir->filePath("one.csv")), 1);
+    writeFile(m_dir->filePath("english.csv"), "Driver name\nDora\n");
+    QCOMPARE(drivers.importCsv(m_dir->filePath("english.csv")), 1);
+    writeFile(m_dir->filePath("plain.csv"), "Fahrer\nEmil\nFritz\n");
+    QCOMPARE(drivers.importCsv(m_dir->filePath("plain.csv")), 3);
+    QCOMPARE(allNames(drivers),
+             (QStringList{"Anna", "Bert", "Carl", "Dora", "Emil", "Fahrer", "Fritz"}));
+    QVERIFY(QSqlQuery().exec("DELETE FROM driver"));
+    QVERIFY(drivers.importCsv(m_dir->filePath("in.csv")) == 2);
 
     const CCsvImportResult result = drivers.importCsvFile(m_dir->filePath("in.csv"));
     QCOMPARE(result.added, 2);

@@ -140,7 +140,14 @@ void TestFastestLapList::displayModelFiltersAndJoins()
     QCOMPARE(raceway1->index(0, 1).data().toString(), QStringLiteral("Bert"));
     QCOMPARE(raceway1->index(0, 2).data().toString(), QStringLiteral("Porsche"));
     QCOMPARE(raceway1->index(0, 3).data().toInt(), 2);
-    QVERIFY(raceway1->index(2, 1).data().toString().isEmpty());
+    // Car and driver deleted: the lap stays, named as deleted rather than left blank.
+    QCOMPARE(raceway1->index(2, 1).data().toString(), QStringLiteral("(gelöscht)"));
+    QCOMPARE(raceway1->index(2, 2).data().toString(), QStringLiteral("(gelöscht)"));
+    QCOMPARE(raceway1->index(2, 4).data().toInt(), 6000);
+    QCOMPARE(CFastestLapList::lapsOfCars({31}), 3);
+    QCOMPARE(CFastestLapList::lapsOfCars({31, 99, 77}), 4);
+    QCOMPARE(CFastestLapList::lapsOfDrivers({22}), 1);
+    QCOMPARE(CFastestLapList::lapsOfDrivers({}), 0);
 
     QCOMPARE(laps.fastestLapDisplayModel(-1, -1, -1, 21)->rowCount(), 2);
     QCOMPARE(laps.fastestLapDisplayModel(1, lane2, 31, 21)->rowCount(), 1);
@@ -159,7 +166,8 @@ void TestFastestLapList::displayModelHoldsEveryRow()
     QVERIFY(laps.exportCsv(m_dir->filePath("laps.csv"), "Keller", 2, 1, -1, -1, -1));
     const QByteArray bytes = contents(m_dir->filePath("laps.csv"));
     QCOMPARE(bytes.count('\n'), 301);
-    QVERIFY(bytes.endsWith("Keller;;;1;00:10,299\n"));
+    // Neither the car nor the driver is stored.
+    QVERIFY(bytes.endsWith("Keller;(gel\xf6scht);(gel\xf6scht);1;00:10,299\n"));
 }
 
 void TestFastestLapList::exportFormatsTimes_data()

@@ -46,6 +46,7 @@ private slots:
     void columnGroupsFollowTracksAndSectors();
     void timeFormats_data();
     void timeFormats();
+    void formulaNamesAreWrittenAsText();
 
 private:
     QTemporaryDir m_dir;
@@ -120,6 +121,26 @@ void TestRaceToCsvWriter::timeFormats()
     writer.fillFromRace(&race);
     QCOMPARE(writer.row(11), (QStringList{"1", lap}));
     QCOMPARE(writer.row(8).at(1), lap);
+}
+
+void TestRaceToCsvWriter::formulaNamesAreWrittenAsText()
+{
+    CRaceSettings settings = settingsFor(1, 1);
+    CRaceway raceway = settings.raceway();
+    raceway.setName("@Keller");
+    settings.setRaceway(raceway);
+    CRace race(settings);
+    RaceBuilder::addMember(race, "=1+1", 1, "-Blitz", 1, 1, {{61500, 0, 0}});
+    CRaceToCsvWriter writer;
+    writer.setTimeFormat(1);
+    writer.fillFromRace(&race);
+    const QString name = m_dir.filePath("formula.csv");
+    QVERIFY(writer.writeToFile(name));
+    const QList<QByteArray> lines = contents(name).split('\n');
+    QCOMPARE(lines.value(0), QByteArray("Rennstrecke:;'@Keller"));
+    QCOMPARE(lines.value(6), QByteArray("Fahrername:;'=1+1"));
+    QCOMPARE(lines.value(7), QByteArray("Fahrzeug:;'-Blitz"));
+    QCOMPARE(lines.value(11), QByteArray("1;61,500"));
 }
 
 QTEST_GUILESS_MAIN(TestRaceToCsvWriter)

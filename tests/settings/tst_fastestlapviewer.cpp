@@ -3,6 +3,7 @@
 
 #include "common/CFakeDialogs.h"
 #include "common/ModalDialogs.h"
+#include "common/RenderChecks.h"
 #include "database/FreshDatabaseDir.h"
 
 #include "database/CCarList.h"
@@ -129,6 +130,7 @@ private slots:
     void qrCodeChoosesDriverOrCar();
     void exportFormats_data();
     void exportFormats();
+    void deletedDriverAndCarAreNamedAsDeleted();
 
 private:
     std::unique_ptr<FreshDatabaseDir> m_dir;
@@ -341,6 +343,41 @@ void TestFastestLapViewer::exportFormats()
     QCOMPARE(file.readAll(),
              "Rennstrecke;Fahrer;Fahrzeug;Spur;Bestzeit\nKeller;Carla;BMW;4;" + cell + "\n");
     QCOMPARE(dialogs.count("information"), 1);
+}
+
+void TestFastestLapViewer::deletedDriverAndCarAreNamedAsDeleted()
+{
+    const Fixture f = buildFixture();
+    CDriverList drivers;
+    CCarList cars;
+    QVERIFY(drivers.removeDriverWithId(f.drivers["Anna"]));
+    QVERIFY(cars.removeCarWithId(f.cars["BMW"]));
+    CSettingsData settings;
+    settings.setStorageCsvTimeFormat(2);
+    CFakeDialogs dialogs;
+    const QString name = m_dir->filePath("fastestLapList.csv");
+    dialogs.fileNames = QStringList{name};
+    CKovexRaceAnalyzer viewer;
+    QStringList shown;
+    onNextModal([&viewer, &shown](QWidget*) {
+        const QAbstractItemModel* model = viewer.view()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown << model->index(row, 1).data().toString() + "/" +
+                         model->index(row, 2).data().toString();
+        viewer.resize(viewer.sizeHint().expandedTo(QSize(560, 320)));
+        saveRender(&viewer, "fastestlaps-deleted-de");
+        viewer.exportButton()->click();
+        viewer.close();
+    });
+    viewer.execDialog(&settings, nullptr);
+    // Fastest first; every lap is still listed.
+    QCOMPARE(shown, (QStringList{"Carla/(gelöscht)", "Bert/Audi", "(gelöscht)/(gelöscht)",
+                                 "Carla/Audi", "(gelöscht)/Audi", "Bert/Porsche"}));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.value(1), QByteArray("Keller;Carla;(gel\xf6scht);4;00:06,500"));
+    QCOMPARE(lines.value(3), QByteArray("Keller;(gel\xf6scht);(gel\xf6scht);2;00:08,000"));
 }
 
 QTEST_MAIN(TestFastestLapViewer)

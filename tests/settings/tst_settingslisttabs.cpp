@@ -5,6 +5,7 @@
 #include "common/CFakeDialogs.h"
 #include "database/FreshDatabaseDir.h"
 
+#include "KurvomatTranslations.h"
 #include "database/CCarList.h"
 #include "database/CDriverList.h"
 #include "settings/CSettingsCarTab.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTranslator>
 #include <QTreeView>
 #include <QtTest>
 
@@ -47,6 +49,28 @@ QMap<QString, int> addCars()
         ids[name] = cars.addCar(car);
     }
     return ids;
+}
+
+QStringList driverNames()
+{
+    QStringList names;
+    CDriverList drivers;
+    for (int row = 0; row < CDriverList::count(); ++row)
+        names << drivers.driver(row).name();
+    return names;
+}
+
+void writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile out(name);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+}
+
+QByteArray readFile(const QString& name)
+{
+    QFile in(name);
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
 }
 
 QStringList carNames()
@@ -82,12 +106,18 @@ private slots:
     void editActsOnTheShownCar();
     void deleteActsOnTheShownCars_data();
     void deleteActsOnTheShownCars();
+    void deleteQuestionCountsTheFastestLaps_data();
+    void deleteQuestionCountsTheFastestLaps();
     void qrCodeOfTheShownCar();
     void nothingSelectedDoesNothing();
     void importReports_data();
     void importReports();
     void importRefusedByTheDatabaseSaysSo();
     void exportReportsAndReadsBack();
+    void listsRoundTripThroughTheTabs_data();
+    void listsRoundTripThroughTheTabs();
+    void importsReadWhatOthersWrite_data();
+    void importsReadWhatOthersWrite();
     void driverTabWorksByIdToo();
 
 private:
@@ -196,6 +226,84 @@ void TestSettingsListTabs::deleteActsOnTheShownCars()
     QCOMPARE(dialogs.calls.last().title, QStringLiteral("Fahrzeug löschen"));
     QCOMPARE(carNames(), left);
     QCOMPARE(tab.view()->model()->rowCount(), tab.rowIds().size());
+}
+
+void TestSettingsListTabs::deleteQuestionCountsTheFastestLaps_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("question");
+    const QString kept = " Sie bleiben erhalten und werden danach als „(gelöscht)“ angezeigt.";
+    QTest::newRow("car without laps")
+        << "car" << QList<int>{3}
+        << "Sind Sie sicher, dass Sie das Fahrzeug Gamma löschen möchten?";
+    QTest::newRow("car with two laps")
+        << "car" << QList<int>{0}
+        << "Sind Sie sicher, dass Sie das Fahrzeug Alpha löschen möchten?\n\nGespeicherte "
+           "Bestzeiten mit diesem Fahrzeug: 2." +
+               kept;
+    QTest::newRow("two cars with three laps")
+        << "car" << QList<int>{0, 1}
+        << "Sind Sie sicher, dass Sie die Fahrzeuge Alpha, Beta löschen möchten?\n\nGespeicherte "
+           "Bestzeiten mit diesen Fahrzeugen: 3." +
+               kept;
+    QTest::newRow("driver with one lap")
+        << "driver" << QList<int>{1}
+        << "Sind Sie sicher, dass Sie den Fahrer Bert löschen möchten?\n\nGespeicherte "
+           "Bestzeiten dieses Fahrers: 1." +
+               kept;
+    QTest::newRow("two drivers with three laps")
+        << "driver" << QList<int>{0, 1}
+        << "Sind Sie sicher, dass Sie die Fahrer Anna, Bert löschen möchten?\n\nGespeicherte "
+           "Bestzeiten dieser Fahrer: 3." +
+               kept;
+}
+
+void TestSettingsListTabs::deleteQuestionCountsTheFastestLaps()
+{
+    QFETCH(QString, tab);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, question);
+    const QMap<QString, int> cars = addCars();
+    CDriverList drivers;
+    QSqlQuery().exec("DELETE FROM driver");
+    QMap<QString, int> driverIds;
+    for (const char* name : {"Anna", "Bert"}) {
+        CDriver driver;
+        driver.setName(name);
+        driverIds[name] = drivers.addDriver(driver);
+    }
+    const struct
+    {
+        const char* car;
+        const char* driver;
+    } laps[] = {{"Alpha", "Anna"}, {"Alpha", "Bert"}, {"Beta", "Anna"}};
+    for (const auto& lap : laps) {
+        QSqlQuery insert;
+        insert.prepare("INSERT INTO fastestLapTimes (carId, driverId, racewayId, trackId, time) "
+                       "VALUES (?, ?, 1, 1, 5000)");
+        insert.addBindValue(cars[lap.car]);
+        insert.addBindValue(driverIds[lap.driver]);
+        QVERIFY(insert.exec());
+    }
+    CFakeDialogs dialogs;
+    dialogs.answers = {QMessageBox::Yes};
+    CSettingsCarTab carTab;
+    CSettingsDriverTab driverTab;
+    if (tab == "car") {
+        carTab.setGuestCarsVisible(true);
+        carTab.vUpdateCarsList();
+        selectRows(carTab.view(), rows);
+        carTab.vDelCar();
+    } else {
+        selectRows(driverTab.view(), rows);
+        driverTab.vDelDriver();
+    }
+    QCOMPARE(dialogs.lastText("question"), question);
+    // The laps themselves stay.
+    QSqlQuery count("SELECT COUNT(*) FROM fastestLapTimes");
+    QVERIFY(count.next());
+    QCOMPARE(count.value(0).toInt(), 3);
 }
 
 void TestSettingsListTabs::qrCodeOfTheShownCar()
@@ -315,6 +423,134 @@ void TestSettingsListTabs::exportReportsAndReadsBack()
     tab.vImportCars();
     QCOMPARE(dialogs.lastText("information"), QStringLiteral("Es wurden 7 Fahrzeuge importiert."));
     QVERIFY(carNames().contains(car.name()));
+}
+
+void TestSettingsListTabs::listsRoundTripThroughTheTabs_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("umlauts: ISO 8859-1") << QStringList{"Jürgen Weiß", "Käfer"} << false << false;
+    QTest::newRow("names outside ISO 8859-1: UTF-8")
+        << QStringList{"Dvořák", "Team €uro", "Łódź"} << false << true;
+    QTest::newRow("names that look like formulas")
+        << QStringList{"'=A1", "+49 Team", "-Rot", "=1+1", "@Keller"} << false << false;
+    QTest::newRow("English interface") << QStringList{"Dvořák", "Jürgen Weiß"} << true << true;
+}
+
+void TestSettingsListTabs::listsRoundTripThroughTheTabs()
+{
+    QFETCH(QStringList, names);
+    QFETCH(bool, english);
+    QFETCH(bool, utf8);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(KurvomatTranslations::load(translator, "en"));
+        QCoreApplication::installTranslator(&translator);
+    }
+    CCarList cars;
+    CDriverList drivers;
+    QSqlQuery().exec("DELETE FROM cars");
+    QSqlQuery().exec("DELETE FROM driver");
+    for (const QString& name : names) {
+        CCar car;
+        car.setName(name);
+        car.setComment(name);
+        CFuelTank tank;
+        tank.setTank(80.5, 10.25);
+        car.setTank(tank);
+        cars.addCar(car);
+        CDriver driver;
+        driver.setName(name);
+        drivers.addDriver(driver);
+    }
+    CFakeDialogs dialogs;
+    const QString carFile = m_dir->filePath("carList.csv");
+    const QString driverFile = m_dir->filePath("driverList.csv");
+    dialogs.fileNames = QStringList{carFile, carFile, driverFile, driverFile};
+    CSettingsCarTab carTab;
+    CSettingsDriverTab driverTab;
+    carTab.vExportCars();
+    QVERIFY(QSqlQuery().exec("DELETE FROM cars"));
+    carTab.vImportCars();
+    driverTab.vExportDrivers();
+    QVERIFY(QSqlQuery().exec("DELETE FROM driver"));
+    driverTab.vImportDrivers();
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(dialogs.count("warning"), 0);
+    QCOMPARE(dialogs.count("information"), 4);
+    QCOMPARE(readFile(carFile).startsWith("\xef\xbb\xbf"), utf8);
+    QCOMPARE(readFile(driverFile).startsWith("\xef\xbb\xbf"), utf8);
+    QCOMPARE(carNames(), names);
+    QCOMPARE(driverNames(), names);
+    for (int row = 0; row < names.size(); ++row) {
+        const CCar car = cars.car(row);
+        QCOMPARE(car.comment(), car.name());
+        QCOMPARE(car.tank().tankSize(), 80.5);
+        QCOMPARE(car.tank().reserveLevel(), 10.25);
+    }
+}
+
+void TestSettingsListTabs::importsReadWhatOthersWrite_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<double>("tankSize"); // of the first car
+    const QByteArray header = "Fahrzeug Name;Fahrzeug Typ;Klassifizierung;Massstab 1/X;Chassis;"
+                              "Kommentar;Tankgroesse;Reservelevel;Max. Verbrauch;Min. Verbrauch\n";
+    QTest::newRow("cars: decimal commas of a German spreadsheet")
+        << "car" << header + "A;B;1;32;C;D;80,5;10,5;2,5;1,0\n"
+        << "Es wurden 1 Fahrzeuge importiert." << QStringList{"A"} << 80.5;
+    QTest::newRow("cars: a value that is no number is counted")
+        << "car" << header + "A;B;1;32;C;D;80;10;2.5;1.0\nB;B;1;32;C;D;viel;10;2.5;1.0\n"
+        << "Es wurden 1 Fahrzeuge importiert. 1 Zeilen enthielten einen unlesbaren Zahlenwert "
+           "und wurden nicht importiert."
+        << QStringList{"A"} << 80.0;
+    QTest::newRow("cars: English headings")
+        << "car"
+        << QByteArray("Slotcar name;Manufacturer original;Type original;Startnumber;"
+                      "Manufacturer model;Classification;Scale 1/X;Chassis;Comment;Tank size;"
+                      "Reservetank level;Max. fuel consumption;Min. fuel consumption;"
+                      "Distance driven (cm);Free field 0;Free field 1;Free field 2;Free field 3;"
+                      "Free field 4;Free field 5;Free field 6;Free field 7;Free field 8;"
+                      "Free field 9;Guest car\n"
+                      "A;B;T;5;M;1;32;C;D;70.5;10;2.5;1.0;700;;;;;;;;;;;0\n")
+        << "Es wurden 1 Fahrzeuge importiert." << QStringList{"A"} << 70.5;
+    QTest::newRow("drivers: a list without heading")
+        << "driver" << QByteArray("Anna\nBert\nCarla\n") << "Es wurden 3 Fahrer importiert."
+        << QStringList{"Anna", "Bert", "Carla"} << 0.0;
+    QTest::newRow("drivers: English heading")
+        << "driver" << QByteArray("Driver name\nAnna\n") << "Es wurden 1 Fahrer importiert."
+        << QStringList{"Anna"} << 0.0;
+}
+
+void TestSettingsListTabs::importsReadWhatOthersWrite()
+{
+    QFETCH(QString, tab);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    QFETCH(QStringList, names);
+    QFETCH(double, tankSize);
+    const QString name = m_dir->filePath("in.csv");
+    writeFile(name, file);
+    CFakeDialogs dialogs;
+    dialogs.fileNames = QStringList{name};
+    CSettingsCarTab carTab;
+    CSettingsDriverTab driverTab;
+    QSqlQuery().exec("DELETE FROM cars");
+    QSqlQuery().exec("DELETE FROM driver");
+    if (tab == "car") {
+        carTab.vImportCars();
+        QCOMPARE(carNames(), names);
+        QCOMPARE(CCarList().car(0).tank().tankSize(), tankSize);
+    } else {
+        driverTab.vImportDrivers();
+        QCOMPARE(driverNames(), names);
+    }
+    QCOMPARE(dialogs.lastText("information"), message);
 }
 
 void TestSettingsListTabs::driverTabWorksByIdToo()
