@@ -72,6 +72,10 @@ public:
     static QString safeFileNamePart(const QString& name);
     // The proposed CSV name: date and time, then the race members' drivers, ".csv".
     QString makeCsvFileName() const;
+    // The date and time, the names and ".csv", joined by "_". A file system takes names of at
+    // most 255 bytes (UTF-8): the names share what the rest leaves, each cut to the same number
+    // of bytes at a whole character.
+    static QString csvFileName(const QString& dateTime, const QStringList& names);
     // The path that the store with the default folder writes; folder empty gives no path.
     static QString defaultFolderPath(const QString& folder, const QString& fileName);
 

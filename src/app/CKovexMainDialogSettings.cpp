@@ -24,6 +24,38 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include <algorithm>
+
+namespace {
+
+constexpr int maxFileNameBytes = 255;
+
+int utf8Size(const QString& text)
+{
+    return static_cast<int>(text.toUtf8().size());
+}
+
+// The longest start of the text of at most maxBytes bytes in UTF-8 that ends on a whole
+// character.
+QString leftUtf8(const QString& text, int maxBytes)
+{
+    int bytes = 0;
+    int end = 0;
+    while (end < text.size()) {
+        const bool pair = text.at(end).isHighSurrogate() && end + 1 < text.size() &&
+                          text.at(end + 1).isLowSurrogate();
+        const int length = pair ? 2 : 1;
+        const int size = utf8Size(text.mid(end, length));
+        if (bytes + size > maxBytes)
+            break;
+        bytes += size;
+        end += length;
+    }
+    return text.left(end);
+}
+
+} // namespace
+
 void CKovexMainDialog::showSettings()
 {
     if (m_clientMode || m_raceRunning)
@@ -117,10 +149,31 @@ QString CKovexMainDialog::makeCsvFileName() const
     QStringList names;
     for (int i = 0; i < m_race->numberOfRaceMembers(); ++i)
         names.append(safeFileNamePart(m_race->raceMember(i).driver().name()));
-    QString fileName = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"));
-    if (!names.isEmpty())
-        fileName += QLatin1Char('_') + names.join(QLatin1Char('_'));
-    return fileName + QStringLiteral(".csv");
+    return csvFileName(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")),
+                       names);
+}
+
+QString CKovexMainDialog::csvFileName(const QString& dateTime, const QStringList& names)
+{
+    const QString extension = QStringLiteral(".csv");
+    // Each name takes a "_" before it.
+    const int budget = maxFileNameBytes - utf8Size(dateTime) - utf8Size(extension);
+    QVector<int> sizes;
+    for (const QString& name : names)
+        sizes.append(utf8Size(name));
+    const auto namesSize = [&sizes](int limit) {
+        int total = 0;
+        for (int size : sizes)
+            total += 1 + std::min(size, limit);
+        return total;
+    };
+    int limit = sizes.isEmpty() ? 0 : *std::max_element(sizes.cbegin(), sizes.cend());
+    while (limit > 0 && namesSize(limit) > budget)
+        --limit;
+    QString fileName = dateTime;
+    for (const QString& name : names)
+        fileName += QLatin1Char('_') + leftUtf8(name, limit);
+    return fileName + extension;
 }
 
 QString CKovexMainDialog::defaultFolderPath(const QString& folder, const QString& fileName)

@@ -8,6 +8,7 @@
 #include "model/CCar.h"
 #include "model/CDriver.h"
 #include "model/CSettingsData.h"
+#include "model/TimeText.h"
 #include "qr/CQrReaderButton.h"
 
 #include <QAbstractItemModel>
@@ -111,7 +112,7 @@ void CTrackDisplay::setLaps(int laps)
 
 QString CTrackDisplay::timeText(const QTime& time)
 {
-    return time.toString(QStringLiteral("mm:ss:zzz"));
+    return TimeText::fromTime(time);
 }
 
 void CTrackDisplay::setLapTime(const QTime& time)

@@ -2,6 +2,7 @@
 
 #include "app/CTrackSummaryModel.h"
 #include "model/CRaceMember.h"
+#include "model/TimeText.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -110,12 +111,17 @@ void CTrackSummary::setLapTableHeader()
     m_lapTable->setSortingEnabled(true);
     // A refilled model starts in lap order, whatever the header showed before.
     m_lapModel->sort(0, Qt::AscendingOrder);
-    // Measuring a few rows is enough: every time has the same form. The best lap, in bold, may
-    // lie beyond them, so the time columns get room for a bold time as well.
+    // Measuring a few rows is enough for times of one form. The best lap, in bold, and a time of
+    // an hour or more, which shows its hours, may lie beyond them: the time columns get room for
+    // the longest time in bold as well.
     header->setResizeContentsPrecision(measuredRows);
     QFont bold = m_lapTable->font();
     bold.setBold(true);
-    const int boldTime = QFontMetrics(bold).horizontalAdvance(lapTimeText(0)) + 2 * cellPadding;
+    QString widest = lapTimeText(m_lapModel->longestTime());
+    for (QChar& c : widest)
+        if (c.isDigit())
+            c = QLatin1Char('0');
+    const int boldTime = QFontMetrics(bold).horizontalAdvance(widest) + 2 * cellPadding;
     for (int column = 0; column < m_lapModel->columnCount(); ++column) {
         m_lapTable->resizeColumnToContents(column);
         if (column != CTrackSummaryModel::LapColumn && header->sectionSize(column) < boldTime)
@@ -134,5 +140,5 @@ QString CTrackSummary::lapTimeText(int ms)
 
 QString CTrackSummary::lapTimeText(const QTime& time)
 {
-    return time.toString(QStringLiteral("mm:ss:zzz"));
+    return TimeText::fromTime(time);
 }

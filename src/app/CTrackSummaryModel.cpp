@@ -1,5 +1,7 @@
 #include "app/CTrackSummaryModel.h"
 
+#include "model/TimeText.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QFont>
@@ -52,6 +54,15 @@ int CTrackSummaryModel::value(int lap, int column) const
     default:
         return entry.sector3Time();
     }
+}
+
+int CTrackSummaryModel::longestTime() const
+{
+    int longest = 0;
+    for (int lap = 0; lap < m_member.numberOfLaps(); ++lap)
+        for (int column = TimeColumn; column < m_columns; ++column)
+            longest = std::max(longest, value(lap, column));
+    return longest;
 }
 
 QVariant CTrackSummaryModel::data(const QModelIndex& index, int role) const
@@ -151,5 +162,5 @@ void CTrackSummaryModel::sort(int column, Qt::SortOrder order)
 
 QString CTrackSummaryModel::timeText(int ms)
 {
-    return QTime(0, 0).addMSecs(ms).toString(QStringLiteral("mm:ss:zzz"));
+    return TimeText::fromMs(ms);
 }

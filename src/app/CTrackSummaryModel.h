@@ -28,6 +28,8 @@ public:
     // sectors 1 to 3 give 2, 4 or 5 columns. The member is copied; its lap list is shared.
     void setMember(const CRaceMember& member, int sectors);
     int lapIndex(int row) const;
+    // The longest time in any time column, in ms.
+    int longestTime() const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -37,7 +39,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    // 00:00:00.000 plus ms as "mm:ss:zzz".
+    // ms as TimeText writes it.
     static QString timeText(int ms);
 
 private:

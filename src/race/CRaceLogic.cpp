@@ -257,6 +257,8 @@ void CRaceLogic::adaptToRacewaySettings(const CRaceway& raceway)
             m_io.reset();
             // A new interface reports its own inputs; what the old one held is gone with it.
             m_sourceInputs.erase(CDriveThroughEvent::interfaceSource);
+            // It has a clock of its own too, whose offset its first event tells.
+            m_interfaceClockOffset.reset();
         }
     }
     if (!m_io) {

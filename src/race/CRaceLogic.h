@@ -206,6 +206,8 @@ private:
     QBitArray combinedInputs(int source, const QBitArray& inputs);
     // A source's stamp on the clock the interface stamps its events on.
     int stampOnInterfaceClock(int source, int timestamp);
+    // Moves the stamps the race holds onto the interface's clock, offset ms ahead of the PC's.
+    void carryStampsOver(qint64 offset);
     void handleDriveThrough(const QBitArray& inputs, int timestamp);
     // The race-clock stamp of a lap completed at this sensor time.
     int lapStampAt(int timestamp);

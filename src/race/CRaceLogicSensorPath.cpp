@@ -98,14 +98,17 @@ QBitArray CRaceLogic::combinedInputs(int source, const QBitArray& inputs)
 
 // The simulator stamps on the PC's clock, a Control Unit (say) on its own timer, and a lane times
 // all its crossings against each other: the simulator's stamps are carried over onto the
-// interface's clock as it read at the interface's latest event. Before that event there is nothing
-// to carry them over by.
+// interface's clock as it read at the interface's latest event. Until its first event the clocks'
+// offset is unknown and the stamps stay on the PC's clock; that event carries them over.
 int CRaceLogic::stampOnInterfaceClock(int source, int timestamp)
 {
     if (!m_io || !m_io->stampsOnOwnClock())
         return timestamp;
     if (source == CDriveThroughEvent::interfaceSource) {
-        m_interfaceClockOffset = qint64(timestamp) - CStopWatch::sharedClockMs();
+        const qint64 offset = qint64(timestamp) - CStopWatch::sharedClockMs();
+        if (!m_interfaceClockOffset)
+            carryStampsOver(offset);
+        m_interfaceClockOffset = offset;
         m_interfaceStamp = timestamp;
         return timestamp;
     }
@@ -114,6 +117,23 @@ int CRaceLogic::stampOnInterfaceClock(int source, int timestamp)
     // A click queued before the interface's event is handled after it: never before its stamp.
     const qint64 stamp = std::max<qint64>(timestamp + *m_interfaceClockOffset, m_interfaceStamp);
     return static_cast<int>(std::min<qint64>(stamp, std::numeric_limits<int>::max()));
+}
+
+// Every sensor stamp held so far came from the simulator, on the PC's clock.
+void CRaceLogic::carryStampsOver(qint64 offset)
+{
+    for (auto& logic : m_memberLogics)
+        logic->carryStampsOver(offset);
+    if (m_stampAnchor) {
+        const std::optional<int> stamp =
+            CRaceMemberLogic::carriedStamp(m_stampAnchor->timestamp, offset);
+        if (stamp)
+            m_stampAnchor->timestamp = *stamp;
+        else
+            m_stampAnchor.reset();
+    }
+    if (m_lastChaosPress != 0)
+        m_lastChaosPress = CRaceMemberLogic::carriedStamp(m_lastChaosPress, offset).value_or(0);
 }
 
 void CRaceLogic::handleSensorEvent(const QBitArray& inputs, int timestamp)

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 CRaceMemberLogic::CRaceMemberLogic() : m_refuelTimer(new QTimer(this))
 {
@@ -104,10 +105,7 @@ int CRaceMemberLogic::evaluateInputs(const QBitArray& inputs, int t, int raceClo
         // old stamps, so the lap in progress is dropped and a crossing starts a fresh one.
         qDebug() << "CRaceMemberLogic: lane" << m_index + 1 << "stamp" << t
                  << "lies before the lap in progress; the lap starts afresh";
-        m_member->resetCurrentLap();
-        m_lapRunning = false;
-        m_lastLapStart = 0;
-        m_lastLapEnd = 0;
+        dropLapInProgress();
         if (!lapActive)
             return 0;
         startLap(t);
@@ -187,6 +185,61 @@ int CRaceMemberLogic::completeLap(int t, int raceClock)
     }
     m_lastLapEnd = t;
     return flags;
+}
+
+void CRaceMemberLogic::dropLapInProgress()
+{
+    if (m_member)
+        m_member->resetCurrentLap();
+    m_lapRunning = false;
+    m_lastLapStart = 0;
+    m_lastLapEnd = 0;
+}
+
+std::optional<int> CRaceMemberLogic::carriedStamp(int stamp, qint64 offset)
+{
+    const qint64 moved = stamp + offset;
+    if (moved <= 0 || moved > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(moved);
+}
+
+void CRaceMemberLogic::carryStampsOver(qint64 offset)
+{
+    // 0 marks a stamp not taken; it stays so.
+    bool fits = true;
+    const auto carried = [offset, &fits](int stamp) {
+        if (stamp == 0)
+            return 0;
+        const std::optional<int> moved = carriedStamp(stamp, offset);
+        fits = fits && moved.has_value();
+        return moved.value_or(0);
+    };
+    const int lastLapStart = carried(m_lastLapStart);
+    const int lastLapEnd = carried(m_lastLapEnd);
+    int start = 0;
+    int sector1End = 0;
+    int sector2End = 0;
+    if (m_member) {
+        const CLap& lap = m_member->currentLap();
+        start = carried(lap.startStamp());
+        sector1End = carried(lap.sector1EndStamp());
+        sector2End = carried(lap.sector2EndStamp());
+    }
+    if (!fits) {
+        dropLapInProgress();
+        return;
+    }
+    m_lastLapStart = lastLapStart;
+    m_lastLapEnd = lastLapEnd;
+    if (!m_member || start == 0)
+        return;
+    CLap& lap = m_member->currentLap();
+    lap.setStart(start);
+    if (sector1End != 0)
+        lap.setSector1End(sector1End);
+    if (sector2End != 0)
+        lap.setSector2End(sector2End);
 }
 
 bool CRaceMemberLogic::isBeforeLastStamp(int t) const

@@ -5,6 +5,8 @@
 #include <QBitArray>
 #include <QObject>
 
+#include <optional>
+
 class CRaceMember;
 class QTimer;
 
@@ -49,6 +51,11 @@ public:
     // while nothing is counted must read as free afterwards.
     void noteInputs(const QBitArray& inputs) { m_previousInputs = inputs; }
     void handlePitSensors(const QBitArray& inputs, int timestamp);
+    // Moves the lane's stamps onto a clock that reads offset ms ahead of theirs. A lap whose
+    // stamps would fall before that clock's start cannot be timed on it and starts afresh.
+    void carryStampsOver(qint64 offset);
+    // The stamp on a clock offset ms ahead; none when it falls outside that clock's stamps.
+    static std::optional<int> carriedStamp(int stamp, qint64 offset);
 
     void pause();
     void resume();
@@ -120,6 +127,8 @@ private:
     static bool isSet(const QBitArray& inputs, int input);
     int completeLap(int t, int raceClock);
     void startLap(int t);
+    // Forgets the lap in progress and the stamps it was timed against.
+    void dropLapInProgress();
     // True when t lies before a stamp the lane has taken already.
     bool isBeforeLastStamp(int t) const;
 

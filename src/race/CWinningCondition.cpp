@@ -3,6 +3,7 @@
 #include "model/CRaceMember.h"
 #include "model/CRacePosition.h"
 #include "model/CRaceSettings.h"
+#include "model/TimeText.h"
 #include "race/CQualifyingWinningConditionFastestLap.h"
 #include "race/CRaceMemberLogic.h"
 #include "race/CTrainingWinningConditionNone.h"
@@ -77,12 +78,12 @@ CWinningCondition* CWinningCondition::createForQualifying(const CRaceSettings&,
 
 QString CWinningCondition::formatTime(const QTime& time)
 {
-    return time.toString(QStringLiteral("mm:ss:zzz"));
+    return TimeText::fromTime(time);
 }
 
 QString CWinningCondition::formatMs(int ms)
 {
-    return formatTime(QTime(0, 0).addMSecs(ms));
+    return TimeText::fromMs(ms);
 }
 
 int CWinningCondition::memberCount() const

@@ -39,7 +39,7 @@ public:
     virtual QString getResultText() const { return QString(); }
     virtual QString getDescription() const = 0;
 
-    // Times shown to the user: "mm:ss:zzz", hours not shown.
+    // Times shown to the user, as TimeText writes them.
     static QString formatTime(const QTime& time);
     static QString formatMs(int ms);
 

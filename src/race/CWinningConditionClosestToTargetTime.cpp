@@ -3,7 +3,6 @@
 #include "model/CLap.h"
 #include "model/CRaceMember.h"
 
-
 #include <utility>
 
 namespace {
@@ -12,7 +11,7 @@ constexpr int standingKind = 4;
 
 CWinningConditionClosestToTargetTime::CWinningConditionClosestToTargetTime(const QTime& targetTime,
                                                                            QObject* parent)
-    : CWinningCondition(parent), m_targetTime(targetTime), m_targetMs(msWithoutHours(targetTime))
+    : CWinningCondition(parent), m_targetMs(msWithoutHours(targetTime))
 {}
 
 void CWinningConditionClosestToTargetTime::updateRanking()
@@ -71,5 +70,6 @@ QString CWinningConditionClosestToTargetTime::getResultText() const
 
 QString CWinningConditionClosestToTargetTime::getDescription() const
 {
-    return tr("am nächsten an Zielzeit %1").arg(formatTime(m_targetTime));
+    // The target as the rule uses it.
+    return tr("am nächsten an Zielzeit %1").arg(formatMs(m_targetMs));
 }

@@ -29,7 +29,6 @@ private:
     };
     static constexpr int noDistance = 3599999; // 59:59.999
 
-    QTime m_targetTime;
     int m_targetMs;
     int m_winningLapNumber = 0;
     QVector<ClosestLap> m_closest; // one per list index, grown with the list

@@ -1,10 +1,10 @@
 #include "settings/CLapTimeDelegate.h"
 
-#include <QTime>
+#include "model/TimeText.h"
 
 CLapTimeDelegate::CLapTimeDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
 QString CLapTimeDelegate::displayText(const QVariant& value, const QLocale&) const
 {
-    return QTime(0, 0).addMSecs(value.toInt()).toString(QStringLiteral("mm:ss:zzz"));
+    return TimeText::fromMs(value.toInt());
 }

@@ -67,6 +67,8 @@ private slots:
     void settingsDialogResult();
     void csvStore_data();
     void csvStore();
+    void csvFileNameFitsAFileSystem_data();
+    void csvFileNameFitsAFileSystem();
     void failedCsvWriteIsShown();
     void aboutBox();
     void englishShortcuts();
@@ -835,42 +837,64 @@ void TestMainWindow::csvStore_data()
 {
     QTest::addColumn<int>("approach");
     QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("driver");
-    QTest::addColumn<QString>("path"); // "ask:" and the proposed name when the dialog asks
+    QTest::addColumn<QStringList>("drivers"); // per lane; empty: the lane's default driver
+    QTest::addColumn<QString>("path");        // "ask:" and the proposed name when the dialog asks
+    const QStringList anna{"Anna", ""};
     for (const QString& folder : {QString(), QString("/x"), QString("/x/")}) {
         const QString shown = folder.isEmpty() ? QString("empty") : folder;
-        QTest::addRow("ask, folder %s", qPrintable(shown)) << 0 << folder << "Anna"
-                                                           << "ask:_Anna_Unbekannt.csv";
+        QTest::addRow("ask, folder %s", qPrintable(shown))
+            << 0 << folder << anna << "ask:_Anna_Unbekannt.csv";
         QTest::addRow("default folder %s", qPrintable(shown))
-            << 1 << folder << "Anna"
+            << 1 << folder << anna
             << (folder.isEmpty() ? "ask:_Anna_Unbekannt.csv" : "/x/_Anna_Unbekannt.csv");
     }
-    QTest::newRow("slash in a name") << 1 << "/x"
-                                     << "AC/DC"
-                                     << "/x/_AC_DC_Unbekannt.csv";
-    QTest::newRow("colon and space in a name") << 0 << ""
-                                               << "Dr. No: 007"
-                                               << "ask:_Dr._No__007_Unbekannt.csv";
+    QTest::newRow("slash in a name")
+        << 1 << "/x" << QStringList{"AC/DC", ""} << "/x/_AC_DC_Unbekannt.csv";
+    QTest::newRow("colon and space in a name")
+        << 0 << "" << QStringList{"Dr. No: 007", ""} << "ask:_Dr._No__007_Unbekannt.csv";
+    // Eight names of 30 characters would make a name of 267 bytes, more than a file system
+    // takes (255): each name keeps its first 28 characters.
+    QStringList longNames;
+    QString shortened;
+    for (const char* first :
+         {"Anna", "Bert", "Carla", "Dieter", "Emma", "Fritz", "Greta", "Hans"}) {
+        longNames << (QString(first) + " von Hohenzollern-Sigmaringen").left(30);
+        shortened += "_" + QString(longNames.last()).replace(' ', '_').left(28);
+    }
+    QTest::newRow("eight long names, ask") << 0 << "" << longNames << "ask:" + shortened + ".csv";
+    QTest::newRow("eight long names, default folder")
+        << 1 << "/x" << longNames << "/x/" + shortened + ".csv";
+    QStringList oneLong{"Anna", "Bert", "Carla", "Dieter", "Emma", "Fritz", "Greta"};
+    oneLong << longNames.last();
+    QTest::newRow("eight names that fit stay whole")
+        << 1 << "/x" << oneLong << "/x/_" + oneLong.join('_').replace(' ', '_') + ".csv";
 }
 
 void TestMainWindow::csvStore()
 {
     QFETCH(int, approach);
     QFETCH(QString, folder);
-    QFETCH(QString, driver);
+    QFETCH(QStringList, drivers);
     QFETCH(QString, path);
-    installRaceway(2);
-    RaceLogicHarness::storedDriver(driver);
+    installRaceway(drivers.size());
+    for (const QString& driver : drivers)
+        if (!driver.isEmpty())
+            RaceLogicHarness::storedDriver(driver);
     CSettingsData settings;
     settings.setStorageApproach(approach);
     settings.setStorageDefaultPath(folder);
     MainWindowFixture f(settings);
     CKovexMainDialog& w = f.create();
-    CTrackDisplay* lane = w.laneDisplay(0);
-    lane->driverCombo()->setCurrentIndex(lane->driverCombo()->findText(driver));
+    for (int i = 0; i < drivers.size(); ++i) {
+        if (drivers.at(i).isEmpty())
+            continue;
+        CTrackDisplay* lane = w.laneDisplay(i);
+        lane->driverCombo()->setCurrentIndex(lane->driverCombo()->findText(drivers.at(i)));
+        QCOMPARE(lane->driverCombo()->currentText(), drivers.at(i));
+    }
     w.quickRaceTrigger(); // the members are taken from the lanes
     // A choice changed after the race does not rename the stored race's file.
-    lane->driverCombo()->setCurrentIndex(0);
+    w.laneDisplay(0)->driverCombo()->setCurrentIndex(0);
 
     CFakeDialogs dialogs;
     dialogs.fileNames = QStringList{QStringLiteral("/chosen/race.csv")};
@@ -880,18 +904,59 @@ void TestMainWindow::csvStore()
     w.action(CKovexMainDialog::StoreAction)->trigger();
     const QString after = QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss");
     QCOMPARE(stored.count(), 1);
-    QString written = stored.at(0).at(0).toString();
+    const QString written = stored.at(0).at(0).toString();
+    QString folderPart;
+    QString name;
     if (path.startsWith("ask:")) {
         QCOMPARE(dialogs.count("save"), 1);
         QCOMPARE(written, QString("/chosen/race.csv"));
+        // The dialog proposes the name alone, so that it starts in the working directory.
+        name = dialogs.lastText("save");
         path = path.mid(4);
     } else {
         QCOMPARE(dialogs.count("save"), 0);
-        const QString name = QFileInfo(written).fileName();
+        name = QFileInfo(written).fileName();
         QVERIFY(written.startsWith("/x/") && !written.startsWith("/x//"));
-        QVERIFY2(name.startsWith(before) || name.startsWith(after), qPrintable(name));
-        QCOMPARE(written.left(3) + name.mid(before.size()), path);
+        folderPart = written.left(3);
+        QCOMPARE(written, folderPart + name);
     }
+    QVERIFY2(name.startsWith(before) || name.startsWith(after), qPrintable(name));
+    QVERIFY2(name.toUtf8().size() <= 255, qPrintable(name));
+    QCOMPARE(folderPart + name.mid(before.size()), path);
+}
+
+void TestMainWindow::csvFileNameFitsAFileSystem_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("expected");
+    const QString stamp = "20260315_142530";
+    QTest::newRow("no members") << QStringList() << stamp + ".csv";
+    QTest::newRow("short names stay whole")
+        << QStringList{"Red", "Blue"} << stamp + "_Red_Blue.csv";
+    // 236 bytes are left for the names: eight of at most 28 bytes and their "_".
+    QTest::newRow("one long name among short ones stays whole")
+        << QStringList{QString(200, 'a'), "b", "c"} << stamp + "_" + QString(200, 'a') + "_b_c.csv";
+    QTest::newRow("two long names are cut alike")
+        << QStringList{QString(200, 'a'), QString(200, 'b')}
+        << stamp + "_" + QString(117, 'a') + "_" + QString(117, 'b') + ".csv";
+    // "ä" takes two bytes, "😀" four: a cut at 117 bytes keeps 58 of the one and 29 of the other.
+    QTest::newRow("two-byte characters are not cut in half")
+        << QStringList{QString(200, QChar(0xe4)), QString(200, QChar(0xe4))}
+        << stamp + "_" + QString(58, QChar(0xe4)) + "_" + QString(58, QChar(0xe4)) + ".csv";
+    QTest::newRow("four-byte characters are not cut in half")
+        << QStringList{QString::fromUtf8("😀").repeated(60), QString(200, 'b')}
+        << stamp + "_" + QString::fromUtf8("😀").repeated(29) + "_" + QString(117, 'b') + ".csv";
+}
+
+// The file name of eight long names would be longer than a file system takes.
+void TestMainWindow::csvFileNameFitsAFileSystem()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, expected);
+    const QString name = CKovexMainDialog::csvFileName("20260315_142530", names);
+    QCOMPARE(name, expected);
+    QVERIFY(name.toUtf8().size() <= 255);
+    QVERIFY(QString::fromUtf8(name.toUtf8()) == name); // no character cut in half
 }
 
 void TestMainWindow::failedCsvWriteIsShown()

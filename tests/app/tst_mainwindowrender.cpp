@@ -106,7 +106,8 @@ void TestMainWindowRender::render()
         CRaceEvent event(CRaceEvent::TypeMemberUpdate);
         event.setTrack(track);
         event.setLaps(12 + track);
-        event.setLapTime(QTime(0, 0, 5, 321 + track));
+        // The last lane's lap lasted over an hour: its hours are shown.
+        event.setLapTime(track == lanes - 1 ? QTime(1, 2, 3, 4) : QTime(0, 0, 5, 321 + track));
         event.setBestLapTime(QTime(0, 0, 5, 101));
         event.setAverageLapTime(QTime(0, 0, 5, 812));
         event.setSector1Time(QTime(0, 0, 2, 1));

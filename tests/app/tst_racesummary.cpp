@@ -101,6 +101,7 @@ private slots:
     void raceWithoutMembersIsNotShown();
     void namesAreNoMarkup();
     void memberWithoutLaps();
+    void hoursAreShown();
     void csvButtonKeepsTheDialogOpen();
 };
 
@@ -152,8 +153,7 @@ void TestRaceSummary::bestLapStaysMarkedAfterSorting_data()
     QTest::addColumn<QString>("lapOrder");
 
     QTest::newRow("by lap, descending") << 0 << int(Qt::DescendingOrder) << "4 3 2 1";
-    // Times sort as numbers: lap 4 of an hour and two seconds shows as 00:02:000 but is the
-    // slowest.
+    // Times sort as numbers: lap 4 of an hour and two seconds is the slowest.
     QTest::newRow("by time") << 1 << int(Qt::AscendingOrder) << "2 1 3 4";
     QTest::newRow("by time, descending") << 1 << int(Qt::DescendingOrder) << "4 3 1 2";
     QTest::newRow("by sector 2") << 3 << int(Qt::AscendingOrder) << "2 3 1 4";
@@ -273,6 +273,37 @@ void TestRaceSummary::memberWithoutLaps()
     QCOMPARE(panel->lapModel()->columnCount(), 5);
     QVERIFY(panel->averageLabel()->text().contains(">00:00:000<"));
     QVERIFY(!panel->isHidden());
+}
+
+// An endurance lap of an hour and more is not shown as one of two minutes, and has room in its
+// columns also after more rows than are measured for their widths.
+void TestRaceSummary::hoursAreShown()
+{
+    RaceBuilder builder(2);
+    QList<QList<int>> laps;
+    for (int i = 0; i < 300; ++i)
+        laps.append({2000, 3000});
+    laps.insert(100, {3600000, 123004});
+    builder.addMember("Anna", laps);
+    builder.addMember("Ben", {{3600000, 123004}});
+    CRaceSummaryDialog dialog;
+    dialog.setRace(builder.race.get());
+    CTrackSummary* panel = dialog.panel(0);
+    QCOMPARE(rowTexts(panel->lapModel()).at(100), QString("101 1:02:03:004 1:00:00:000 02:03:004"));
+    const QString average = dialog.panel(1)->averageLabel()->text();
+    QVERIFY2(average.contains(">1:02:03:004<"), qPrintable(average));
+    // The width every row asks for, measured over all of them.
+    QTreeView* table = panel->lapTable();
+    table->header()->setResizeContentsPrecision(-1);
+    for (int column :
+         {int(CTrackSummaryModel::TimeColumn), int(CTrackSummaryModel::Sector1Column)}) {
+        const int given = table->header()->sectionSize(column);
+        table->resizeColumnToContents(column);
+        const int needed = table->header()->sectionSize(column);
+        QVERIFY2(
+            given >= needed,
+            qPrintable(QStringLiteral("column %1: %2 < %3").arg(column).arg(given).arg(needed)));
+    }
 }
 
 void TestRaceSummary::csvButtonKeepsTheDialogOpen()

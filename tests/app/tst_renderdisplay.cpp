@@ -41,7 +41,8 @@ void fillLane(CTrackDisplay& lane, int laps, int lap, QObject* owner)
     lane.setDriverIndex(0);
     lane.setCarIndex(0);
     lane.setLaps(laps);
-    lane.setLapTime(QTime(0, 0, 5, lap));
+    // The endurance lane's last lap held an hour in the pits: its hours are shown.
+    lane.setLapTime(laps > 100 ? QTime(1, 2, 3, lap) : QTime(0, 0, 5, lap));
     lane.setBestLapTime(QTime(0, 0, 5, 421));
     lane.setAverageLapTime(QTime(0, 0, 6, 12));
     lane.setSector1Time(QTime(0, 0, 2, 100));

@@ -1,8 +1,8 @@
+#include "app/CKovexPortSimulator.h"
 #include "app/CRaceManagementDialog.h"
 #include "app/CRaceNameDialog.h"
 #include "app/CRaceStoreDialog.h"
 #include "app/CRaceSummaryDialog.h"
-#include "app/CKovexPortSimulator.h"
 
 #include "KurvomatTranslations.h"
 #include "model/CRace.h"
@@ -61,6 +61,9 @@ std::unique_ptr<CRace> TestSimWindowsRender::sampleRace()
             entry.setSector1End(t += 2100 + 37 * ((lap * 7 + m) % 5));
             entry.setSector2End(t += 1800 + 53 * ((lap * 3 + m) % 4));
             entry.setEnd(t += 1500 + 41 * ((lap + m) % 6));
+            // The last driver's second lap took over an hour: its hours are shown.
+            if (m == names.size() - 1 && lap == 1)
+                entry.setEnd(t += 3600000);
             member->addLap(entry, t);
         }
         member->setBestLapIndex(m + 2);

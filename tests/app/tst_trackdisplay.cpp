@@ -162,7 +162,10 @@ private slots:
         QTest::addColumn<QTime>("time");
         QTest::addColumn<QString>("text");
         QTest::newRow("sample") << QTime(0, 0, 5, 734) << "00:05:734";
-        QTest::newRow("over an hour drops the hours") << QTime(1, 2, 3, 4) << "02:03:004";
+        QTest::newRow("just under an hour") << QTime(0, 59, 59, 999) << "59:59:999";
+        QTest::newRow("exactly an hour") << QTime(1, 0) << "1:00:00:000";
+        QTest::newRow("over an hour shows the hours") << QTime(1, 2, 3, 4) << "1:02:03:004";
+        QTest::newRow("many hours") << QTime(23, 59, 59, 999) << "23:59:59:999";
         QTest::newRow("zero") << QTime(0, 0) << "00:00:000";
     }
     void timesShowMinutesSecondsAndMilliseconds()

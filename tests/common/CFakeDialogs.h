@@ -15,7 +15,7 @@ public:
     {
         QString kind; // "open", "save", "folder", "color", "question", "information", ...
         QString title;
-        QString text;
+        QString text; // for file dialogs the proposed path
     };
 
     CFakeDialogs() { CDialogs::setInstance(this); }
@@ -44,17 +44,19 @@ public:
         return QString();
     }
 
-    QString openFileName(QWidget*, const QString& caption, const QString&, const QString&) override
+    QString openFileName(QWidget*, const QString& caption, const QString& dir,
+                         const QString&) override
     {
-        return takeFileName("open", caption);
+        return takeFileName("open", caption, dir);
     }
-    QString saveFileName(QWidget*, const QString& caption, const QString&, const QString&) override
+    QString saveFileName(QWidget*, const QString& caption, const QString& dir,
+                         const QString&) override
     {
-        return takeFileName("save", caption);
+        return takeFileName("save", caption, dir);
     }
-    QString existingDirectory(QWidget*, const QString& caption, const QString&) override
+    QString existingDirectory(QWidget*, const QString& caption, const QString& dir) override
     {
-        return takeFileName("folder", caption);
+        return takeFileName("folder", caption, dir);
     }
     QColor color(QWidget*, const QColor&, const QString& title) override
     {
@@ -90,9 +92,9 @@ public:
     }
 
 private:
-    QString takeFileName(const QString& kind, const QString& caption)
+    QString takeFileName(const QString& kind, const QString& caption, const QString& proposed)
     {
-        calls.append({kind, caption, QString()});
+        calls.append({kind, caption, proposed});
         if (fileNames.isEmpty()) {
             ++unexpected;
             return QString();

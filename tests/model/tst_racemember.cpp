@@ -2,6 +2,7 @@
 #include "model/CRaceMember.h"
 #include "model/CRacePosition.h"
 #include "model/CStopWatch.h"
+#include "model/TimeText.h"
 
 #include <QThread>
 #include <QtTest>
@@ -103,6 +104,33 @@ private slots:
         QCOMPARE(lap.lapTime(), 0);
         QCOMPARE(lap.startStamp(), 0);
     }
+
+    // Below an hour "mm:ss:zzz"; from an hour on the hours go in front instead of being dropped.
+    void timesAsTheUserSeesThem_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << "00:00:000";
+        QTest::newRow("a lap") << qint64(5734) << "00:05:734";
+        QTest::newRow("minutes") << qint64(83456) << "01:23:456";
+        QTest::newRow("just under an hour") << qint64(3599999) << "59:59:999";
+        QTest::newRow("exactly an hour") << qint64(3600000) << "1:00:00:000";
+        QTest::newRow("over an hour") << qint64(3723004) << "1:02:03:004";
+        QTest::newRow("a day and more") << qint64(25 * 3600000 + 1) << "25:00:00:001";
+        QTest::newRow("an endurance week") << qint64(7 * 24 * 3600000LL + 61001) << "168:01:01:001";
+        QTest::newRow("below zero") << qint64(-1) << "-00:00:001";
+    }
+
+    void timesAsTheUserSeesThem()
+    {
+        QFETCH(qint64, ms);
+        QFETCH(QString, text);
+        QCOMPARE(TimeText::fromMs(ms), text);
+        if (ms >= 0 && ms < 24 * 3600000)
+            QCOMPARE(TimeText::fromTime(QTime(0, 0).addMSecs(static_cast<int>(ms))), text);
+    }
+
+    void invalidTimeShowsNothing() { QCOMPARE(TimeText::fromTime(QTime()), QString()); }
 
     void defaultRacePosition()
     {

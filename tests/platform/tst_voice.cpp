@@ -54,6 +54,21 @@ private slots:
         QTest::newRow("minutes, English") << "02:00:500"
                                           << "en"
                                           << "2 minutes 0.5 seconds";
+        QTest::newRow("with hours") << "1:02:03:004"
+                                    << "de"
+                                    << "1 Stunde 2 Minuten 3,004 Sekunden";
+        QTest::newRow("hours, English") << "12:00:07:000"
+                                        << "en"
+                                        << "12 hours 7 seconds";
+        QTest::newRow("exactly one hour") << "1:00:00:000"
+                                          << "en"
+                                          << "1 hour 0 seconds";
+        QTest::newRow("many hours, German") << "25:01:01:500"
+                                            << "de"
+                                            << "25 Stunden 1 Minute 1,5 Sekunden";
+        QTest::newRow("best lap over an hour") << "B1:00:05:734"
+                                               << "de"
+                                               << "Bestzeit 1 Stunde 5,734 Sekunden";
         QTest::newRow("best lap") << "B00:05:734"
                                   << "de"
                                   << "Bestzeit 5,734 Sekunden";

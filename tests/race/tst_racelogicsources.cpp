@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QtTest>
 
+#include <cstdlib>
+
 // The interface and the simulator post sensor events to the same race logic. Each reports the
 // states of its own inputs; neither may release or re-press what the other holds.
 class TestRaceLogicSources : public QObject
@@ -19,6 +21,9 @@ private slots:
     void sourcesKeepTheirOwnInputs();
     void replacedInterfaceReleasesItsInputs();
     void simulatorBesideAnInterfaceWithItsOwnClock();
+    void lapsAcrossTheTwoClocks_data();
+    void lapsAcrossTheTwoClocks();
+    void replacedInterfaceHasAClockOfItsOwn();
 
 private:
     static void post(CRaceLogic& logic, const QString& step);
@@ -161,6 +166,120 @@ void TestRaceLogicSources::simulatorBesideAnInterfaceWithItsOwnClock()
     QCOMPARE(lane2->numberOfLaps(), 1);
     QVERIFY2(lane2->lap(0).lapTime() > 0 && lane2->lap(0).lapTime() <= 4000,
              qPrintable(QString::number(lane2->lap(0).lapTime())));
+}
+
+void TestRaceLogicSources::lapsAcrossTheTwoClocks_data()
+{
+    QTest::addColumn<bool>("crossings");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("expected");
+
+    // "s:<inputs>" is a simulator event stamped now on the PC's clock, "i:<inputs>@<ms>" an
+    // interface event stamped that long after the start of its own clock, which reads an hour
+    // ahead, "w:<ms>" lets the PC's clock run on that long. Expected: each lane's laps added up.
+    QTest::newRow("simulator starts, the unit's first crossing ends the lap")
+        << true << "s:1 s: w:1000 i:1@0"
+        << "1000;0";
+    QTest::newRow("simulator starts, the unit's first crossing on another lane, the unit ends")
+        << true << "s:1 s: i:2@0 i:1@1000"
+        << "1000;0";
+    QTest::newRow("simulator starts before the unit's first crossing, ends after it")
+        << true << "s:1 s: i:2@0 w:1000 s:1 s:"
+        << "1000;0";
+    QTest::newRow("the unit starts, the simulator ends") << true << "i:1@0 w:1000 s:1 s:"
+                                                         << "1000;0";
+    QTest::newRow("simulator lap before the unit's first crossing")
+        << true << "s:1 s: w:1000 s:1 s: i:2@0"
+        << "1000;0";
+    QTest::newRow("interface reporting states: simulator starts, the interface ends")
+        << false << "s:1 s: i:2@0 i:@50 i:1@1000 i:@1050"
+        << "1000;0";
+}
+
+// The simulator stamps on the PC's clock, a Control Unit on its own, here an hour ahead. A lap
+// started on one clock and ended on the other lasts as long as the car took, also when the
+// simulator's click came before the unit's first event, which tells how far apart the clocks are.
+void TestRaceLogicSources::lapsAcrossTheTwoClocks()
+{
+    QFETCH(bool, crossings);
+    QFETCH(QString, steps);
+    QFETCH(QString, expected);
+
+    CRaceSettings settings;
+    settings.setStartType(0);
+    settings.setEndType(0);
+    RaceLogicHarness harness;
+    CRaceLogic& logic = harness.startQuickRace(settings, crossings);
+    harness.io()->setStampsOnOwnClock(true);
+    const int before = CStopWatch::sharedClockMs();
+    const int unitBase = before + 3600 * 1000;
+    int waited = 0;
+    for (const QString& step : steps.split(' ')) {
+        if (step.startsWith("w:")) {
+            const int ms = step.mid(2).toInt();
+            const int start = CStopWatch::sharedClockMs();
+            QTRY_VERIFY_WITH_TIMEOUT(CStopWatch::sharedClockMs() - start >= ms, ms + 30000);
+            waited += ms;
+        } else if (step.startsWith("s:")) {
+            post(logic, step + "@" + QString::number(CStopWatch::sharedClockMs()));
+        } else {
+            const QStringList inputsAndStamp = step.split('@');
+            post(logic, QStringLiteral("%1@%2")
+                            .arg(inputsAndStamp.at(0))
+                            .arg(unitBase + inputsAndStamp.at(1).toInt()));
+        }
+    }
+    // Each stamp is as far off as the machine took beyond the waits: a lap may be that much off.
+    const int slack = CStopWatch::sharedClockMs() - before - waited;
+
+    const QStringList expectedSums = expected.split(';');
+    for (int lane = 0; lane < expectedSums.size(); ++lane) {
+        const CRaceMember* member = harness.member(lane);
+        int sum = 0;
+        for (int i = 0; i < member->numberOfLaps(); ++i) {
+            const int lapTime = member->lap(i).lapTime();
+            QVERIFY2(
+                lapTime > 0 && lapTime <= 1000 + slack,
+                qPrintable(
+                    QStringLiteral("lane %1 lap %2: %3 ms").arg(lane + 1).arg(i + 1).arg(lapTime)));
+            sum += lapTime;
+        }
+        QVERIFY2(
+            std::abs(sum - expectedSums.at(lane).toInt()) <= slack,
+            qPrintable(
+                QStringLiteral("lane %1: %2 ms, slack %3 ms").arg(lane + 1).arg(sum).arg(slack)));
+    }
+}
+
+// The clock of a new interface is not that of the old one: until its first event the simulator's
+// stamps stay on the PC's clock, and that event carries them over.
+void TestRaceLogicSources::replacedInterfaceHasAClockOfItsOwn()
+{
+    CRaceSettings settings;
+    settings.setStartType(0);
+    settings.setEndType(0);
+    RaceLogicHarness harness;
+    CRaceLogic& logic = harness.startQuickRace(settings, true);
+    harness.io()->setStampsOnOwnClock(true);
+    const int before = CStopWatch::sharedClockMs();
+    post(logic, QStringLiteral("i:2@%1").arg(before + 3600 * 1000));
+    const FakeRacewayIo* oldIo = harness.io();
+    logic.vStop();
+    logic.vStartQuickRace(harness.race()); // adapts to the raceway: a new interface
+    QVERIFY(harness.io() != oldIo);
+    harness.io()->setStampsOnOwnClock(true);
+
+    const int newUnitBase = CStopWatch::sharedClockMs() + 2 * 3600 * 1000;
+    post(logic, "s:1@" + QString::number(CStopWatch::sharedClockMs()));
+    post(logic, "s:@" + QString::number(CStopWatch::sharedClockMs()));
+    post(logic, QStringLiteral("i:2@%1").arg(newUnitBase));
+    post(logic, QStringLiteral("i:1@%1").arg(newUnitBase + 1000));
+    const int slack = CStopWatch::sharedClockMs() - before;
+
+    const CRaceMember* lane1 = harness.member(0);
+    QCOMPARE(lane1->numberOfLaps(), 1);
+    const int lapTime = lane1->lap(0).lapTime();
+    QVERIFY2(lapTime >= 1000 && lapTime <= 1000 + slack, qPrintable(QString::number(lapTime)));
 }
 
 QTEST_GUILESS_MAIN(TestRaceLogicSources)

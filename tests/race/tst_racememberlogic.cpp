@@ -316,6 +316,45 @@ private slots:
                  QTime(0, 0).addMSecs(*std::min_element(lapTimes.cbegin(), lapTimes.cend())));
     }
 
+    // A lap started on one clock goes on on another once their offset is known: its stamps are
+    // carried over. One that began before the other clock's start cannot be timed there.
+    void stampsCarriedOntoAnotherClock_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QVector<int>>("lapTimes");
+
+        QTest::newRow("clock an hour ahead") << 3600000 << F_LAP << QVector<int>{3500};
+        QTest::newRow("clock behind, the lap within it") << -900 << F_LAP << QVector<int>{3500};
+        QTest::newRow("clock behind the lap's start") << -1500 << F_START << QVector<int>{};
+    }
+
+    void stampsCarriedOntoAnotherClock()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, flags);
+        QFETCH(QVector<int>, lapTimes);
+
+        makeLane();
+        m_logic->setReportsCrossings(true);
+        m_logic->setSector2Sensor(SECTOR2);
+        m_logic->setSector3Sensor(SECTOR3);
+        runSteps({sensorEvent({LAP}, 1000, F_START, 0), sensorEvent({SECTOR2}, 2000, F_S1, 0),
+                  sensorEvent({SECTOR3}, 3200, F_S2, 0)});
+        m_logic->carryStampsOver(offset);
+        QCOMPARE(m_logic->evaluateInputs(bits({LAP}), 4500 + offset, 4500), flags);
+
+        QVector<int> laps;
+        for (int i = 0; i < m_member->numberOfLaps(); ++i)
+            laps << m_member->lap(i).lapTime();
+        QCOMPARE(laps, lapTimes);
+        if (!lapTimes.isEmpty()) {
+            const CLap lap = m_member->lap(0);
+            QCOMPARE((QVector<int>{lap.sector1Time(), lap.sector2Time(), lap.sector3Time()}),
+                     (QVector<int>{1000, 1200, 1300}));
+        }
+    }
+
     void sectorTimesAndDistanceOfACompletedLap()
     {
         makeLane();

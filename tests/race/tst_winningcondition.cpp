@@ -151,6 +151,15 @@ private slots:
         QTest::newRow("closest lap")
             << settingsFor(4, -1, ten) << QByteArray("CWinningConditionClosestToTargetTime")
             << "am nächsten an Zielzeit 00:10:000";
+        // The rule drops the target's hours: the description shows the target it uses.
+        QTest::newRow("closest lap, target's hours dropped")
+            << settingsFor(4, -1, QTime(1, 0, 10))
+            << QByteArray("CWinningConditionClosestToTargetTime")
+            << "am nächsten an Zielzeit 00:10:000";
+        QTest::newRow("average closest, target over an hour")
+            << settingsFor(5, -1, QTime(1, 1, 2, 345))
+            << QByteArray("CWinningConditionAverageClosestToTargetTime")
+            << "Durchschnittszeit am nächsten an Zielzeit 1:01:02:345";
         QTest::newRow("average closest")
             << settingsFor(5, -1, QTime(0, 1, 2, 345))
             << QByteArray("CWinningConditionAverageClosestToTargetTime")
@@ -291,6 +300,8 @@ private slots:
             "Die schnellste Runde war die 3. Runde von Driver 1 mit einer Zeit von 00:08:345.");
         row("a minute and more", {{61500}}, {1}, {0},
             "Die schnellste Runde war die 1. Runde von Driver 1 mit einer Zeit von 01:01:500.");
+        row("an hour and more", {{3723004}}, {1}, {0},
+            "Die schnellste Runde war die 1. Runde von Driver 1 mit einer Zeit von 1:02:03:004.");
         row("nobody has a lap", {{}, {}}, {-1, -1}, {}, "Kein Sieger");
     }
 
@@ -351,7 +362,7 @@ private slots:
             "00:08:000.");
         row("hours of the target count", QTime(1, 0, 8), {{8000}, {9000}}, {2, 1}, {1},
             "Fahrer 2 lag mit einer Durchschnittszeit von 00:09:000 am nächsten an der Zielzeit "
-            "00:08:000.");
+            "1:00:08:000.");
         row("nobody has a lap", eight, {{}, {}}, {-1, -1}, {}, "Kein Sieger");
     }
 

@@ -154,8 +154,9 @@ void TestFastestLapViewer::delegateShowsMinutesSecondsMilliseconds_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("83456 ms") << QVariant(83456) << "01:23:456";
     QTest::newRow("zero") << QVariant(0) << "00:00:000";
-    QTest::newRow("hour dropped") << QVariant(3723004) << "02:03:004";
-    QTest::newRow("-1 wraps from midnight") << QVariant(-1) << "59:59:999";
+    QTest::newRow("hours shown") << QVariant(3723004) << "1:02:03:004";
+    QTest::newRow("more than a day") << QVariant(90000000) << "25:00:00:000";
+    QTest::newRow("below zero keeps its sign") << QVariant(-1) << "-00:00:001";
     QTest::newRow("no number") << QVariant("abc") << "00:00:000";
     QTest::newRow("empty") << QVariant() << "00:00:000";
 }

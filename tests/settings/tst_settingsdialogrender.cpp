@@ -4,6 +4,10 @@
 #include "KurvomatTranslations.h"
 #include "common/ModalDialogs.h"
 #include "common/RenderChecks.h"
+#include "database/CCarList.h"
+#include "database/CDriverList.h"
+#include "database/CFastestLapList.h"
+#include "database/CRacewayList.h"
 #include "database/FreshDatabaseDir.h"
 
 #include "model/CSettingsData.h"
@@ -77,6 +81,22 @@ void TestSettingsDialogRender::textsShownWhole()
         });
         QCOMPARE(dialog.execDialog(), 0);
 
+        // Two laps to show, one of them over an hour.
+        const CRaceway raceway = CRacewayList().currentRaceway();
+        CDriver driver;
+        driver.setName(QStringLiteral("Anna Schmidt"));
+        CCar car;
+        car.setName(QStringLiteral("Porsche 911 GT3 RSR"));
+        CFastestLapList laps;
+        for (int time : {5421, 3723004}) {
+            CFastestLap lap;
+            lap.setRacewayId(raceway.id());
+            lap.setTrackId(raceway.track(0).id());
+            lap.setDriverId(CDriverList().addDriver(driver));
+            lap.setCarId(CCarList().addCar(car));
+            lap.setTime(time);
+            QVERIFY(laps.addFastestLap(lap));
+        }
         CKovexRaceAnalyzer viewer;
         QCOMPARE(viewer.windowTitle(), viewerTitle);
         viewer.refill();

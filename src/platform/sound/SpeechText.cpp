@@ -8,6 +8,8 @@ struct Words
 {
     const char* bestLap;
     const char* sector;
+    const char* hour;
+    const char* hours;
     const char* minute;
     const char* minutes;
     const char* second;
@@ -16,8 +18,10 @@ struct Words
     QChar decimalPoint;
 };
 
-const Words german{"Bestzeit", "Sektor", "Minute", "Minuten", "Sekunde", "Sekunden", "minus", ','};
-const Words english{"Best lap", "Sector", "minute", "minutes", "second", "seconds", "minus", '.'};
+const Words german{"Bestzeit", "Sektor",  "Stunde",   "Stunden", "Minute",
+                   "Minuten",  "Sekunde", "Sekunden", "minus",   ','};
+const Words english{"Best lap", "Sector", "hour",    "hours", "minute",
+                    "minutes",  "second", "seconds", "minus", '.'};
 
 QString number(const QString& digits, const Words& words)
 {
@@ -30,13 +34,21 @@ QString number(const QString& digits, const Words& words)
     return QString::number(value);
 }
 
-// "mm:ss:zzz" as minutes and seconds; trailing zeros of the milliseconds are not said.
-QString time(int minutes, int seconds, int ms, const Words& words)
+QString unit(int count, const char* one, const char* many)
+{
+    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many) +
+           QLatin1Char(' ');
+}
+
+// "mm:ss:zzz" or "h:mm:ss:zzz" as hours, minutes and seconds; hours and minutes of 0 and
+// trailing zeros of the milliseconds are not said.
+QString time(int hours, int minutes, int seconds, int ms, const Words& words)
 {
     QString text;
+    if (hours > 0)
+        text = unit(hours, words.hour, words.hours);
     if (minutes > 0)
-        text = QString::number(minutes) + QLatin1Char(' ') +
-               QLatin1String(minutes == 1 ? words.minute : words.minutes) + QLatin1Char(' ');
+        text += unit(minutes, words.minute, words.minutes);
     QString fraction = QStringLiteral("%1").arg(ms, 3, 10, QLatin1Char('0'));
     while (fraction.endsWith(QLatin1Char('0')))
         fraction.chop(1);
@@ -49,12 +61,14 @@ QString time(int minutes, int seconds, int ms, const Words& words)
 
 QString value(const QString& text, const Words& words)
 {
-    static const QRegularExpression timeForm(QStringLiteral("^(\\d+):(\\d\\d):(\\d\\d\\d)$"));
+    // The hours appear only from an hour on.
+    static const QRegularExpression timeForm(
+        QStringLiteral("^(?:(\\d+):)?(\\d+):(\\d\\d):(\\d\\d\\d)$"));
     static const QRegularExpression numberForm(QStringLiteral("^-?\\d+$"));
     const QRegularExpressionMatch match = timeForm.match(text);
     if (match.hasMatch())
         return time(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
-                    words);
+                    match.captured(4).toInt(), words);
     if (numberForm.match(text).hasMatch())
         return number(text, words);
     return text;
