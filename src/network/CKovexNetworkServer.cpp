@@ -100,8 +100,17 @@ void CKovexNetworkServer::connectClient()
         client->setReadBufferSize(512);
         connect(client, &QTcpSocket::readyRead, this,
                 [this, client]() { dropClient(client, "sent data"); });
-        // A dead peer found by keep-alive ends with an error and no disconnect of its own.
-        connect(client, &QTcpSocket::errorOccurred, client, [client]() { client->abort(); });
+        // A dead peer found by keep-alive ends in an error; the socket is closed once Qt has
+        // left its own handling of it.
+        connect(client, &QTcpSocket::errorOccurred, client, [client]() {
+            QMetaObject::invokeMethod(
+                client,
+                [client]() {
+                    if (client->state() != QAbstractSocket::UnconnectedState)
+                        client->abort();
+                },
+                Qt::QueuedConnection);
+        });
         connect(client, &QTcpSocket::disconnected, this, &CKovexNetworkServer::disconnectClient);
         connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
         m_clients.append({client, 0});
