@@ -617,7 +617,7 @@ void TestNetworkLink::silentPeersGiveWayToADisplay()
 {
     auto server = startServer();
     int most = 0;
-    connect(server.get(), &CKovexNetworkServer::clientConnected, this,
+    connect(server.get(), &CKovexNetworkServer::clientConnected, server.get(),
             [&]() { most = std::max(most, server->clientCount()); });
     std::vector<std::unique_ptr<RawPeer>> peers;
     for (int i = 0; i < CKovexNetworkServer::maximumClients; ++i)
@@ -706,7 +706,7 @@ void TestNetworkLink::clientJoiningMidRaceShowsTheRace()
     auto client = startClient();
     ClientLog log(client.get());
     int announced = -1;
-    connect(client.get(), &CKovexNetworkClient::RaceEventHappened, this,
+    connect(client.get(), &CKovexNetworkClient::RaceEventHappened, client.get(),
             [&](const CRaceEvent& event) { announced = std::max(announced, event.subType()); });
     const QStringList expected = {
         "settings",  "race settings", "drivers and cars", "started",           "paused",
@@ -735,18 +735,20 @@ void TestNetworkLink::settingsFloodIsAppliedOncePerTurn()
     // Each kind of application once per turn: a marker posted at one must be delivered, so
     // the event loop has come round, before the next.
     int violations = 0;
+    bool settingsPending = false;
+    bool raceSettingsPending = false;
+    // Markers still posted when the test ends go with it.
+    QObject markers;
     const auto watch = [&](bool* pending) {
         if (*pending)
             ++violations;
         *pending = true;
         QMetaObject::invokeMethod(
-            this, [pending]() { *pending = false; }, Qt::QueuedConnection);
+            &markers, [pending]() { *pending = false; }, Qt::QueuedConnection);
     };
-    bool settingsPending = false;
-    bool raceSettingsPending = false;
-    connect(client.get(), &CKovexNetworkClient::settingsChanged, this,
+    connect(client.get(), &CKovexNetworkClient::settingsChanged, &markers,
             [&]() { watch(&settingsPending); });
-    connect(client.get(), &CKovexNetworkClient::raceSettingsChanged, this,
+    connect(client.get(), &CKovexNetworkClient::raceSettingsChanged, &markers,
             [&]() { watch(&raceSettingsPending); });
     QTRY_VERIFY(fakeServer.hasPendingConnections());
     QTcpSocket* peer = fakeServer.nextPendingConnection();
