@@ -7,17 +7,21 @@
 #include "database/CDatabase.h"
 #include "database/CRacewayList.h"
 #include "model/CRace.h"
+#include "model/CRaceMember.h"
 #include "model/CRaceSettings.h"
 #include "model/CSettingsData.h"
 #include "network/CKovexNetworkClient.h"
 #include "network/CKovexNetworkServer.h"
 #include "platform/dialogs/CDialogs.h"
 #include "race/CRaceLogic.h"
+#include "race/CRaceMemberLogic.h"
 #include "tournament/CTournamentManager.h"
 
 #include <QDebug>
 #include <QTextCodec>
 #include <QTimer>
+
+#include <algorithm>
 
 CKovexMain::CKovexMain(QObject* parent, const CCommandLineOptions& options) : QObject(parent)
 {
@@ -140,6 +144,8 @@ void CKovexMain::connectServerMode()
     CKovexNetworkServer* server = m_networkServer.get();
     CTournamentManager* tournament = m_tournamentManager.get();
 
+    // Before the window and the server hear of a heat's start: both show its participants.
+    connect(logic, &CRaceLogic::tournamentRaceStarted, this, &CKovexMain::showHeatOnLanes);
     connect(logic, &CRaceLogic::RaceEventHappened, window, &CKovexMainDialog::HandleEventRace);
     connect(logic, &CRaceLogic::RaceStarted, window, &CKovexMainDialog::vSetUiRaceStarted);
     connect(logic, &CRaceLogic::RecordedRaceStarted, window,
@@ -224,6 +230,22 @@ void CKovexMain::connectServerMode()
     // The server has tried to listen already; a failure must reach the operator.
     if (!server->isServerRunning())
         debugMessage(server->listenError());
+}
+
+void CKovexMain::showHeatOnLanes()
+{
+    // A heat's race brings its own drivers and cars; the lanes and the race settings that go to
+    // the display client take them over, in place of the names last chosen on the lanes.
+    const int lanes =
+        std::min(m_raceLogic->numberOfRaceMembers(), int(CRaceSettings::numberOfSlots));
+    for (int track = 0; track < lanes; ++track) {
+        const CRaceMemberLogic* lane = m_raceLogic->raceMemberLogic(track);
+        if (!lane || !lane->raceMember())
+            continue;
+        m_raceSettings->setDriver(lane->raceMember()->driver(), track);
+        m_raceSettings->setCar(lane->raceMember()->car(), track);
+    }
+    m_mainWindow->vPublishDriversAndCarsToTrackDisplays();
 }
 
 void CKovexMain::connectClientMode()

@@ -59,6 +59,7 @@ public slots:
 private:
     void connectServerMode();
     void connectClientMode();
+    void showHeatOnLanes();
     void showWindow(bool windowed);
     void startDeferred(bool quickRace);
     void reportUnusableDatabase();

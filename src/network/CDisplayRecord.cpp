@@ -2,6 +2,7 @@
 
 #include "CNetworkRecord.h"
 
+#include <QColor>
 #include <QtGlobal>
 
 #include <cmath>
@@ -22,10 +23,16 @@ bool sizeIs(const CNetworkRecord& record, int size)
     return record.status() == QDataStream::Ok && record.size() == size;
 }
 
+// The server counts tracks from 0, in race events and in track power alike.
+bool isTrack(int track)
+{
+    return track >= 0 && track < maximumTracks;
+}
+
 bool clampRaceEvent(CRaceEvent& event)
 {
-    // 0 is the race's end, which belongs to no track.
-    if (event.track() < 0 || event.track() > maximumTracks)
+    // The race's end carries track 0 as well.
+    if (!isTrack(event.track()))
         return false;
     if (!std::isfinite(event.speed()) || event.speed() < 0.0)
         event.setSpeed(0.0);
@@ -37,8 +44,20 @@ bool clampRaceEvent(CRaceEvent& event)
     return true;
 }
 
+// A colour goes into style sheets: anything but a short colour QColor knows is left out, and
+// the client keeps its own.
+QString checkedColor(const QString& color)
+{
+    if (color.size() > CDisplayRecord::maximumColorLength || !QColor::isValidColor(color))
+        return QString();
+    return color;
+}
+
 void clampSettings(CSettingsData& settings)
 {
+    for (int lane = 0; lane < CSettingsData::numberOfTrackColors; ++lane)
+        settings.setColorTrack(lane, checkedColor(settings.colorTrack(lane)));
+    settings.setColorBestLapAndStatus(checkedColor(settings.colorBestLapAndStatus()));
     if (settings.displaySize() < 1 || settings.displaySize() > 4)
         settings.setDisplaySize(2);
     if (settings.displayType() != 0 && settings.displayType() != 1)
@@ -53,7 +72,9 @@ CDisplayRecord::Result CDisplayRecord::read(const QByteArray& bytes, CDisplayRec
 {
     CNetworkRecord record(bytes);
     CDisplayRecord checked;
-    checked.type = record.type();
+    checked.type = bytes.size() < 2 ? 0 : record.type();
+    // The type is said for a record that is dropped as well.
+    out->type = checked.type;
     if (bytes.size() < 2)
         return Result::UnknownType;
 
@@ -77,8 +98,7 @@ CDisplayRecord::Result CDisplayRecord::read(const QByteArray& bytes, CDisplayRec
         break;
     case CNetworkRecord::TrackPower:
         record.readIntBool(checked.value, checked.on);
-        ok = sizeIs(record, intBoolRecordSize) && checked.value >= 1 &&
-             checked.value <= maximumTracks;
+        ok = sizeIs(record, intBoolRecordSize) && isTrack(checked.value);
         break;
     case CNetworkRecord::RaceStarted:
     case CNetworkRecord::RecordedRaceStarted:

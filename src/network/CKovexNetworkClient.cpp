@@ -1,6 +1,7 @@
 #include "CKovexNetworkClient.h"
 
 #include "CDisplayRecord.h"
+#include "CNetworkKeepAlive.h"
 #include "CNetworkRecord.h"
 #include "model/CRaceSettings.h"
 #include "model/CSettingsData.h"
@@ -10,7 +11,8 @@
 
 namespace {
 
-constexpr qint64 readChunk = 64 * 1024;
+// Past this the socket stops reading, and TCP holds a flooding server back.
+constexpr qint64 socketReadBuffer = 4 * CKovexNetworkClient::readChunkBytes;
 
 // The server decides what the display shows; where this PC keeps its files, which port it
 // serves and which camera it has stay its own.
@@ -32,6 +34,13 @@ void takeServerSettings(const CSettingsData& server, CSettingsData* local)
     merged.setShutdownWaitTime(local->shutdownWaitTime());
     merged.setQrCodeHandlingEnabled(local->qrCodeHandlingEnabled());
     merged.setQrCodeHandlingCamera(local->qrCodeHandlingCamera());
+    // The record check empties a colour it does not take.
+    for (int lane = 0; lane < CSettingsData::numberOfTrackColors; ++lane) {
+        if (merged.colorTrack(lane).isEmpty())
+            merged.setColorTrack(lane, local->colorTrack(lane));
+    }
+    if (merged.colorBestLapAndStatus().isEmpty())
+        merged.setColorBestLapAndStatus(local->colorBestLapAndStatus());
     *local = merged;
 }
 
@@ -47,7 +56,14 @@ CKovexNetworkClient::CKovexNetworkClient(const QString& serverAddress, CSettings
     m_partialTimer.setSingleShot(true);
     m_partialTimer.setInterval(defaultPartialRecordTimeoutMs);
     connect(&m_partialTimer, &QTimer::timeout, this, &CKovexNetworkClient::onPartialRecordTimeout);
+    m_silenceTimer.setSingleShot(true);
+    m_silenceTimer.setInterval(defaultSilenceTimeoutMs);
+    connect(&m_silenceTimer, &QTimer::timeout, this, &CKovexNetworkClient::onSilenceTimeout);
+    m_continueTimer.setSingleShot(true);
+    m_continueTimer.setInterval(0);
+    connect(&m_continueTimer, &QTimer::timeout, this, &CKovexNetworkClient::readDataFromNetwork);
 
+    m_socket->setReadBufferSize(socketReadBuffer);
     connect(m_socket, &QTcpSocket::readyRead, this, &CKovexNetworkClient::readDataFromNetwork);
     connect(m_socket, &QTcpSocket::errorOccurred, this,
             &CKovexNetworkClient::handleConnectionError);
@@ -94,7 +110,7 @@ void CKovexNetworkClient::connectToServer()
 {
     if (!m_addressValid || m_socket->state() != QAbstractSocket::UnconnectedState)
         return;
-    m_reader.reset();
+    forgetStream();
     m_socket->connectToHost(m_host, m_port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     qDebug().noquote() << "Connection attempt to:"
                        << QStringLiteral("%1:%2").arg(m_host).arg(m_port);
@@ -139,8 +155,7 @@ void CKovexNetworkClient::handleSateChanged(QAbstractSocket::SocketState state)
     switch (state) {
     case QAbstractSocket::UnconnectedState:
         // A new connection starts a new stream of frames.
-        m_reader.reset();
-        m_partialTimer.stop();
+        forgetStream();
         emit debugMessage(tr("Nicht Verbunden!"));
         break;
     case QAbstractSocket::HostLookupState:
@@ -150,7 +165,8 @@ void CKovexNetworkClient::handleSateChanged(QAbstractSocket::SocketState state)
         emit debugMessage(tr("suche Verbindung zum Server ..."));
         break;
     case QAbstractSocket::ConnectedState:
-        m_reader.reset();
+        forgetStream();
+        CNetworkKeepAlive::enable(m_socket);
         emit debugMessage(tr("Verbunden"));
         break;
     case QAbstractSocket::ClosingState:
@@ -165,22 +181,145 @@ void CKovexNetworkClient::handleSateChanged(QAbstractSocket::SocketState state)
     }
 }
 
+void CKovexNetworkClient::forgetStream()
+{
+    m_reader.reset();
+    m_unread.clear();
+    m_held.clear();
+    m_partialTimer.stop();
+    m_silenceTimer.stop();
+    m_continueTimer.stop();
+    m_heartbeatSeen = false;
+    // Settings of a stream that ended mid-turn are not applied: the next connection starts
+    // with the server's settings anyway.
+    m_settingsPending = false;
+    m_raceSettingsPending = false;
+    m_raceSettingsChangedPending = false;
+    m_driversAndCarsPending = false;
+}
+
+bool CKovexNetworkClient::isSettingsRecord(int type)
+{
+    return type == CNetworkRecord::Settings || type == CNetworkRecord::RaceSettingsChanged ||
+           type == CNetworkRecord::RaceSettings;
+}
+
 void CKovexNetworkClient::readDataFromNetwork()
 {
-    while (m_socket->bytesAvailable() > 0) {
-        QByteArray bytes = m_socket->read(readChunk);
-        QByteArray record;
-        while (m_reader.take(bytes, &record)) {
-            processRecord(record);
-            // A record's signal may have ended the connection.
+    if (m_socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    // A turn's continuation is due: it takes the new bytes as well.
+    if (sender() == m_socket && m_continueTimer.isActive())
+        return;
+    if (m_heartbeatSeen && m_socket->bytesAvailable() > 0)
+        m_silenceTimer.start();
+
+    // Until the event loop has come round, further settings wait.
+    bool applied = m_appliedInTurn;
+    int records = 0;
+    qint64 budget = readChunkBytes;
+    while (records < maximumRecordsPerTurn) {
+        QByteArray bytes;
+        if (!m_held.isEmpty()) {
+            bytes = m_held;
+            m_held.clear();
+        } else if (!m_reader.take(m_unread, &bytes)) {
+            if (budget <= 0 || m_socket->bytesAvailable() <= 0)
+                break;
+            m_unread = m_socket->read(budget);
+            budget -= m_unread.size();
+            continue;
+        }
+        ++records;
+        if (bytes.isEmpty()) {
+            // The server's heartbeat.
+            m_heartbeatSeen = true;
+            m_silenceTimer.start();
+            continue;
+        }
+        CDisplayRecord record;
+        const int type = bytes.size() >= 2 ? CNetworkRecord(bytes).type() : 0;
+        if (isSettingsRecord(type)) {
+            // At most one application per turn: a settings record after one this turn has
+            // applied waits for the next.
+            if (applied) {
+                m_held = bytes;
+                break;
+            }
+            if (CDisplayRecord::read(bytes, &record) == CDisplayRecord::Result::Ok)
+                keepPending(record);
+            else
+                processRecord(bytes); // says why it is dropped
+            continue;
+        }
+        if (m_settingsPending || m_raceSettingsPending) {
+            // Records keep their order: settings first, then what follows them.
+            applyPending();
+            applied = true;
             if (m_socket->state() != QAbstractSocket::ConnectedState)
                 return;
         }
+        processRecord(bytes);
+        // A record's signal may have ended the connection.
+        if (m_socket->state() != QAbstractSocket::ConnectedState)
+            return;
     }
-    if (!m_reader.hasPartialFrame())
+    applyPending();
+    if (m_socket->state() != QAbstractSocket::ConnectedState)
+        return;
+
+    const bool moreToDo =
+        !m_held.isEmpty() || !m_unread.isEmpty() || m_socket->bytesAvailable() > 0;
+    if (moreToDo) {
+        // Our own backlog, not a stream out of step.
         m_partialTimer.stop();
-    else if (!m_partialTimer.isActive())
+        m_continueTimer.start();
+    } else if (!m_reader.hasPartialFrame()) {
+        m_partialTimer.stop();
+    } else if (!m_partialTimer.isActive()) {
         m_partialTimer.start();
+    }
+}
+
+void CKovexNetworkClient::keepPending(const CDisplayRecord& record)
+{
+    if (record.type == CNetworkRecord::Settings) {
+        m_pendingSettings = record.settings;
+        m_settingsPending = true;
+        return;
+    }
+    m_pendingRaceSettings = record.raceSettings;
+    m_raceSettingsPending = true;
+    if (record.type == CNetworkRecord::RaceSettings)
+        m_driversAndCarsPending = true;
+    else
+        m_raceSettingsChangedPending = true;
+}
+
+void CKovexNetworkClient::applyPending()
+{
+    if (!m_settingsPending && !m_raceSettingsPending)
+        return;
+    // Cleared once the event loop has delivered what was posted meanwhile: the turn is over.
+    m_appliedInTurn = true;
+    QMetaObject::invokeMethod(
+        this, [this]() { m_appliedInTurn = false; }, Qt::QueuedConnection);
+    if (m_settingsPending) {
+        m_settingsPending = false;
+        takeServerSettings(m_pendingSettings, m_settings);
+        emit settingsChanged();
+    }
+    if (m_raceSettingsPending) {
+        m_raceSettingsPending = false;
+        *m_raceSettings = m_pendingRaceSettings;
+        // A change rebuilds the lanes, and a race start then names its drivers and cars.
+        if (m_raceSettingsChangedPending)
+            emit raceSettingsChanged();
+        if (m_driversAndCarsPending)
+            emit updateDriversAndCars();
+        m_raceSettingsChangedPending = false;
+        m_driversAndCarsPending = false;
+    }
 }
 
 void CKovexNetworkClient::onPartialRecordTimeout()
@@ -188,7 +327,19 @@ void CKovexNetworkClient::onPartialRecordTimeout()
     if (!m_reader.hasPartialFrame())
         return;
     qWarning() << "CKovexNetworkClient: a record did not complete in time; reconnecting";
-    m_reader.reset();
+    m_socket->abort();
+    scheduleRetry();
+}
+
+void CKovexNetworkClient::onSilenceTimeout()
+{
+    if (m_socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    // The server's heartbeats stopped: its close will never come.
+    qDebug() << "CKovexNetworkClient: the server fell silent; reconnecting";
+    m_lastError = tr("Verbindung wurde unterbrochen.");
+    emit debugMessage(m_lastError);
+    m_lastErrorCode = -1;
     m_socket->abort();
     scheduleRetry();
 }
@@ -207,7 +358,12 @@ bool CKovexNetworkClient::processRecord(const QByteArray& bytes)
     case CDisplayRecord::Result::Ok:
         break;
     }
+    applyRecord(record);
+    return true;
+}
 
+void CKovexNetworkClient::applyRecord(const CDisplayRecord& record)
+{
     switch (record.type) {
     case CNetworkRecord::AdditionalInfo:
         emit raceInfoText(record.text);
@@ -255,7 +411,6 @@ bool CKovexNetworkClient::processRecord(const QByteArray& bytes)
         emit triggerShutdown(record.value);
         break;
     default:
-        return false;
+        break;
     }
-    return true;
 }

@@ -2,19 +2,23 @@
 
 #include "CNetworkFrameReader.h"
 #include "model/CRaceEvent.h"
+#include "model/CRaceSettings.h"
+#include "model/CSettingsData.h"
 
 #include <QAbstractSocket>
 #include <QObject>
 #include <QTime>
 #include <QTimer>
 
-class CRaceSettings;
-class CSettingsData;
 class QTcpSocket;
+struct CDisplayRecord;
 
 // The display side of the display link: connects to the main instance's display server, turns
 // its records into signals and takes over its settings and race settings in memory. It retries
-// once a second for as long as the program runs.
+// once a second for as long as the program runs. A link that falls silent is found dead by
+// keep-alive, and, once the server has shown that it sends heartbeats, by their absence. Each
+// turn of the event loop handles a bounded share of what arrived; runs of settings and race
+// settings are applied once per turn, the latest of each.
 class CKovexNetworkClient : public QObject
 {
     Q_OBJECT
@@ -25,6 +29,11 @@ public:
     // A record that has begun but does not complete within this time means the stream is out
     // of step: the connection is dropped and made afresh.
     static constexpr int defaultPartialRecordTimeoutMs = 10000;
+    // Five heartbeats of the server missed in a row.
+    static constexpr int defaultSilenceTimeoutMs = 10000;
+    // The work of one turn of the event loop.
+    static constexpr qint64 readChunkBytes = 64 * 1024;
+    static constexpr int maximumRecordsPerTurn = 256;
 
     // `serverAddress` is a host name or IPv4 address, optionally followed by ":" and a port.
     CKovexNetworkClient(const QString& serverAddress, CSettingsData* settings,
@@ -44,6 +53,7 @@ public:
     // For tests: shorter waits than a second.
     void setRetryInterval(int ms) { m_retryTimer.setInterval(ms); }
     void setPartialRecordTimeout(int ms) { m_partialTimer.setInterval(ms); }
+    void setSilenceTimeout(int ms) { m_silenceTimer.setInterval(ms); }
 
 signals:
     void UpdateLights(int iAction);
@@ -71,12 +81,34 @@ public slots:
 
 private:
     void onPartialRecordTimeout();
+    void onSilenceTimeout();
     void scheduleRetry();
+    void forgetStream();
+    void applyRecord(const CDisplayRecord& record);
+    void keepPending(const CDisplayRecord& record);
+    void applyPending();
+    static bool isSettingsRecord(int type);
 
     QTcpSocket* m_socket;
     CNetworkFrameReader m_reader;
     QTimer m_retryTimer;
     QTimer m_partialTimer;
+    QTimer m_silenceTimer;
+    // The next turn's share of the work.
+    QTimer m_continueTimer;
+    bool m_heartbeatSeen = false;
+    // Bytes read from the socket that the reader has not taken yet, and a settings record
+    // held back for the next turn.
+    QByteArray m_unread;
+    QByteArray m_held;
+    // Settings and race settings received in this turn, applied at its end.
+    bool m_settingsPending = false;
+    CSettingsData m_pendingSettings;
+    bool m_raceSettingsPending = false;
+    CRaceSettings m_pendingRaceSettings;
+    bool m_raceSettingsChangedPending = false;
+    bool m_driversAndCarsPending = false;
+    bool m_appliedInTurn = false;
     QString m_lastError;
     QString m_host;
     quint16 m_port = defaultPort;

@@ -1,8 +1,10 @@
 #include "CKovexNetworkServer.h"
 
+#include "CNetworkKeepAlive.h"
 #include "CNetworkRecord.h"
 #include "model/CRaceSettings.h"
 #include "model/CSettingsData.h"
+#include "race/LightsAction.h"
 
 #include <QDebug>
 #include <QTcpServer>
@@ -43,6 +45,10 @@ CKovexNetworkServer::CKovexNetworkServer(CSettingsData* settings, CRaceSettings*
 {
     if (m_port == 0)
         m_port = defaultPort;
+    // An empty frame: every client skips it, so the link's language stays as it is.
+    m_heartbeatTimer.setInterval(defaultHeartbeatIntervalMs);
+    connect(&m_heartbeatTimer, &QTimer::timeout, this, [this]() { sendToAll(QByteArray()); });
+    m_heartbeatTimer.start();
     sessionOpened();
 }
 
@@ -87,24 +93,59 @@ bool CKovexNetworkServer::isServerRunning() const
 void CKovexNetworkServer::connectClient()
 {
     while (QTcpSocket* client = m_server->nextPendingConnection()) {
-        if (m_clients.size() >= maximumClients) {
-            qDebug() << "CKovexNetworkServer: connection refused, already serving"
-                     << m_clients.size() << "clients";
-            client->abort();
-            client->deleteLater();
-            continue;
-        }
+        if (m_clients.size() >= maximumClients)
+            makeRoom();
+        CNetworkKeepAlive::enable(client);
         // The link runs one way: a peer that talks is not one of our displays.
         client->setReadBufferSize(512);
         connect(client, &QTcpSocket::readyRead, this,
                 [this, client]() { dropClient(client, "sent data"); });
+        // A dead peer found by keep-alive ends in an error; the socket is closed once Qt has
+        // left its own handling of it.
+        connect(client, &QTcpSocket::errorOccurred, client, [client]() {
+            QMetaObject::invokeMethod(
+                client,
+                [client]() {
+                    if (client->state() != QAbstractSocket::UnconnectedState)
+                        client->abort();
+                },
+                Qt::QueuedConnection);
+        });
         connect(client, &QTcpSocket::disconnected, this, &CKovexNetworkServer::disconnectClient);
         connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
-        m_clients.append(client);
+        m_clients.append({client, 0});
         emit clientConnected();
         sendInitDataTo(client);
+        sendCurrentDisplayTo(client);
+        // The first heartbeat at once: the client knows from the start that silence means a
+        // dead link.
+        send(client, QByteArray());
         qDebug() << "CKovexNetworkServer: Client connected";
     }
+}
+
+void CKovexNetworkServer::makeRoom()
+{
+    // What a peer has taken: written to it less what still waits in its buffer. Of equals the
+    // newest gives way, so a display that was there first stays.
+    int victim = -1;
+    qint64 least = 0;
+    for (int i = m_clients.size() - 1; i >= 0; --i) {
+        const Client& client = m_clients.at(i);
+        const qint64 taken = client.socket ? client.written - client.socket->bytesToWrite() : -1;
+        if (victim < 0 || taken < least) {
+            victim = i;
+            least = taken;
+        }
+    }
+    if (victim < 0)
+        return;
+    QTcpSocket* socket = m_clients.at(victim).socket;
+    if (!socket) {
+        m_clients.removeAt(victim);
+        return;
+    }
+    dropClient(socket, "gives way to a new connection");
 }
 
 void CKovexNetworkServer::disconnectClient()
@@ -117,8 +158,8 @@ void CKovexNetworkServer::forgetClient(QTcpSocket* ended)
     // Only the connection that ended leaves; every other display stays served.
     const int before = m_clients.size();
     m_clients.erase(std::remove_if(m_clients.begin(), m_clients.end(),
-                                   [ended](const QPointer<QTcpSocket>& client) {
-                                       return client.isNull() || client == ended;
+                                   [ended](const Client& client) {
+                                       return client.socket.isNull() || client.socket == ended;
                                    }),
                     m_clients.end());
     if (m_clients.size() == before)
@@ -139,7 +180,12 @@ void CKovexNetworkServer::send(QTcpSocket* client, const QByteArray& record)
 {
     if (!client || client->state() != QAbstractSocket::ConnectedState)
         return;
-    client->write(CNetworkRecord::frame(record));
+    const QByteArray frame = CNetworkRecord::frame(record);
+    client->write(frame);
+    for (Client& entry : m_clients) {
+        if (entry.socket == client)
+            entry.written += frame.size();
+    }
     if (client->bytesToWrite() > maximumPendingBytes)
         dropClient(client, "does not read");
 }
@@ -156,9 +202,9 @@ void CKovexNetworkServer::sendToAll(const QByteArray& record)
         return;
     }
     // A client dropped on the way leaves the list; walk a copy.
-    const QList<QPointer<QTcpSocket>> clients = m_clients;
-    for (const QPointer<QTcpSocket>& client : clients)
-        send(client, record);
+    const QList<Client> clients = m_clients;
+    for (const Client& client : clients)
+        send(client.socket, record);
 }
 
 QByteArray CKovexNetworkServer::raceSettingsRecord(bool raceStart) const
@@ -187,15 +233,74 @@ void CKovexNetworkServer::sendInitDataTo(QTcpSocket* client)
     }
 }
 
+void CKovexNetworkServer::sendCurrentDisplayTo(QTcpSocket* client)
+{
+    // After the settings: the race as the other displays show it, in the order in which it
+    // came about, with the records the link has.
+    const auto sendRecord = [this, client](const QByteArray& record) {
+        if (record.size() <= CNetworkRecord::maximumRecordSize)
+            send(client, record);
+    };
+    QByteArray record;
+    if (m_raceState == RaceState::Running) {
+        sendRecord(raceSettingsRecord(true));
+        CNetworkRecord::writeRaceStarted(&record);
+        sendRecord(record);
+    } else if (m_raceState == RaceState::RecordedRunning) {
+        CNetworkRecord::writeRecordedRaceStarted(&record);
+        sendRecord(record);
+    }
+    if (m_paused) {
+        record.clear();
+        CNetworkRecord::writeRacePaused(&record);
+        sendRecord(record);
+    }
+    for (const CRaceEvent& event : qAsConst(m_laneEvents)) {
+        record.clear();
+        CNetworkRecord::writeRaceEvent(event, &record);
+        sendRecord(record);
+    }
+    for (int action : qAsConst(m_lightActions)) {
+        record.clear();
+        CNetworkRecord::writeLights(action, &record);
+        sendRecord(record);
+    }
+    if (m_raceTime.isValid()) {
+        record.clear();
+        CNetworkRecord::writeRaceTime(m_raceTime, &record);
+        sendRecord(record);
+    }
+    if (!m_infoText.isEmpty()) {
+        record.clear();
+        CNetworkRecord::writeAdditionalInfo(m_infoText, &record);
+        sendRecord(record);
+    }
+}
+
 void CKovexNetworkServer::sendInitData()
 {
-    const QList<QPointer<QTcpSocket>> clients = m_clients;
-    for (const QPointer<QTcpSocket>& client : clients)
-        sendInitDataTo(client);
+    const QList<Client> clients = m_clients;
+    for (const Client& client : clients)
+        sendInitDataTo(client.socket);
+}
+
+void CKovexNetworkServer::raceStarted(RaceState state)
+{
+    // A new race shows its lanes afresh.
+    m_raceState = state;
+    m_paused = false;
+    m_laneEvents.clear();
 }
 
 void CKovexNetworkServer::HandleEventRace(const CRaceEvent& event)
 {
+    if (event.type() == CRaceEvent::TypeMemberUpdate && event.track() >= 0 &&
+        event.track() < CRaceSettings::numberOfSlots) {
+        // Replayed without its announcement: a joining display shows the values quietly.
+        CRaceEvent shown = event;
+        shown.setSubType(0);
+        m_laneEvents.insert(event.track(), shown);
+    }
     QByteArray record;
     CNetworkRecord::writeRaceEvent(event, &record);
     sendToAll(record);
@@ -203,6 +308,7 @@ void CKovexNetworkServer::HandleEventRace(const CRaceEvent& event)
 
 void CKovexNetworkServer::vSetUiRaceStarted()
 {
+    raceStarted(RaceState::Running);
     sendToAll(raceSettingsRecord(true));
     QByteArray record;
     CNetworkRecord::writeRaceStarted(&record);
@@ -211,6 +317,7 @@ void CKovexNetworkServer::vSetUiRaceStarted()
 
 void CKovexNetworkServer::vSetUiRecordedRaceStarted()
 {
+    raceStarted(RaceState::RecordedRunning);
     QByteArray record;
     CNetworkRecord::writeRecordedRaceStarted(&record);
     sendToAll(record);
@@ -218,6 +325,9 @@ void CKovexNetworkServer::vSetUiRecordedRaceStarted()
 
 void CKovexNetworkServer::vSetUiRaceStopped()
 {
+    // The lanes keep their last values.
+    m_raceState = RaceState::Stopped;
+    m_paused = false;
     QByteArray record;
     CNetworkRecord::writeRaceStopped(&record);
     sendToAll(record);
@@ -225,6 +335,7 @@ void CKovexNetworkServer::vSetUiRaceStopped()
 
 void CKovexNetworkServer::vSetUiRacePaused()
 {
+    m_paused = true;
     QByteArray record;
     CNetworkRecord::writeRacePaused(&record);
     sendToAll(record);
@@ -232,6 +343,7 @@ void CKovexNetworkServer::vSetUiRacePaused()
 
 void CKovexNetworkServer::vSetUiRaceResumed()
 {
+    m_paused = false;
     QByteArray record;
     CNetworkRecord::writeRaceResumed(&record);
     sendToAll(record);
@@ -239,6 +351,11 @@ void CKovexNetworkServer::vSetUiRaceResumed()
 
 void CKovexNetworkServer::updateLightsDisplay(int action)
 {
+    if (action != LightsAction::NextRedOn)
+        m_lightActions.clear();
+    // A stray run of reds never grows past the lights there are.
+    if (m_lightActions.size() < 1 + CRaceSettings::numberOfSlots)
+        m_lightActions.append(action);
     QByteArray record;
     CNetworkRecord::writeLights(action, &record);
     sendToAll(record);
@@ -246,6 +363,7 @@ void CKovexNetworkServer::updateLightsDisplay(int action)
 
 void CKovexNetworkServer::setRaceTime(const QTime& time)
 {
+    m_raceTime = time;
     QByteArray record;
     CNetworkRecord::writeRaceTime(time, &record);
     sendToAll(record);
@@ -253,6 +371,7 @@ void CKovexNetworkServer::setRaceTime(const QTime& time)
 
 void CKovexNetworkServer::setAdditionalInfo(const QString& text)
 {
+    m_infoText = text;
     QByteArray record;
     CNetworkRecord::writeAdditionalInfo(text, &record);
     sendToAll(record);

@@ -4,9 +4,12 @@
 
 #include <QHostAddress>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QTime>
+#include <QTimer>
+#include <QVector>
 
 class CRaceSettings;
 class CSettingsData;
@@ -14,16 +17,22 @@ class QTcpServer;
 class QTcpSocket;
 
 // The main instance's end of the display link. Every slot sends one record to each connected
-// display client; the link runs one way, from here to the clients.
+// display client; the link runs one way, from here to the clients. It keeps what the display
+// shows now (lane values, lights, race time, race state), so that a client that connects
+// during a race shows it at once, and sends an empty frame now and then, which clients ignore,
+// so that a client can tell a silent link from a dead one.
 class CKovexNetworkServer : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr quint16 defaultPort = 47624;
-    // A few display PCs may watch at once; further connections are refused, so a burst of
-    // stray connections can never push out a real display.
+    // A few display PCs may watch at once. When all places are taken, the connection that has
+    // taken the fewest bytes (the newest of those) gives way to the newcomer: a dead or idle
+    // connection can never keep a real display out, and a display that has been watching for a
+    // while is never pushed out by a burst of stray connections.
     static constexpr int maximumClients = 4;
+    static constexpr int defaultHeartbeatIntervalMs = 2000;
     // A client that does not read falls behind; past this many unsent bytes it is dropped.
     static constexpr qint64 maximumPendingBytes = 1024 * 1024;
 
@@ -36,6 +45,8 @@ public:
     int clientCount() const { return m_clients.size(); }
     // Why listening failed, for the operator; empty while the server listens.
     QString listenError() const { return m_listenError; }
+    // For tests: heartbeats more often.
+    void setHeartbeatInterval(int ms) { m_heartbeatTimer.setInterval(ms); }
 
 signals:
     void clientConnected();
@@ -63,17 +74,42 @@ public slots:
     void sendAppTerminationNotification();
 
 private:
+    struct Client
+    {
+        QPointer<QTcpSocket> socket;
+        qint64 written = 0;
+    };
+    enum class RaceState
+    {
+        Stopped,
+        Running,
+        RecordedRunning
+    };
+
     void sendToAll(const QByteArray& record);
     void send(QTcpSocket* client, const QByteArray& record);
     void sendInitDataTo(QTcpSocket* client);
     QByteArray raceSettingsRecord(bool raceStart) const;
     void dropClient(QTcpSocket* client, const char* reason);
     void forgetClient(QTcpSocket* ended);
+    void makeRoom();
+    void sendCurrentDisplayTo(QTcpSocket* client);
+    void raceStarted(RaceState state);
 
     QTcpServer* m_server = nullptr;
-    QList<QPointer<QTcpSocket>> m_clients;
+    QList<Client> m_clients;
     CSettingsData* m_settings;
     CRaceSettings* m_raceSettings;
     quint16 m_port;
     QString m_listenError;
+    QTimer m_heartbeatTimer;
+
+    // What the display shows now, for a client that connects.
+    RaceState m_raceState = RaceState::Stopped;
+    bool m_paused = false;
+    QMap<int, CRaceEvent> m_laneEvents;
+    // The last light action that sets the lights as a whole, then the reds added since.
+    QVector<int> m_lightActions;
+    QTime m_raceTime;
+    QString m_infoText;
 };

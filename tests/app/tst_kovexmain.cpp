@@ -3,7 +3,11 @@
 #include "app/CInfoFrame.h"
 #include "app/CKovexMain.h"
 #include "app/CKovexMainDialog.h"
+#include "app/CTrackDisplay.h"
 #include "common/CFakeDialogs.h"
+#include "database/CCarList.h"
+#include "database/CDriverList.h"
+#include "database/CRacewayList.h"
 #include "io/CRacewayIo.h"
 #include "model/CRace.h"
 #include "model/CRaceMember.h"
@@ -14,6 +18,9 @@
 #include "platform/session/CPowerOff.h"
 #include "race/CRaceLogic.h"
 #include "race/FakeRacewayIo.h"
+#include "tournament/CTournament.h"
+#include "tournament/CTournamentList.h"
+#include "tournament/CTournamentManager.h"
 
 #include <QApplication>
 #include <QFile>
@@ -89,6 +96,7 @@ private slots:
     void clientTakesTheShutdownRequest();
     void listenFailureIsShown();
     void unusableDatabaseIsReported();
+    void tournamentHeatShowsItsDriversOnTheLanes();
 
 private:
     std::unique_ptr<CFakeDialogs> m_dialogs;
@@ -240,6 +248,57 @@ void TestKovexMain::unusableDatabaseIsReported()
         infoLine(program.main->mainWindow()).contains(QStringLiteral("Datenbank nicht benutzbar")));
     program.main.reset();
     QVERIFY(QFile::remove(QStringLiteral("kurvomat.db")));
+}
+
+void TestKovexMain::tournamentHeatShowsItsDriversOnTheLanes()
+{
+    // A stored tournament of two, whom the lanes do not show.
+    {
+        CTournament tournament;
+        for (const QString& name : {QStringLiteral("Heidi"), QStringLiteral("Kurt")}) {
+            CDriverList drivers;
+            CDriver driver;
+            driver.setName(name);
+            drivers.addDriver(driver);
+            tournament.addDriver(drivers.driver(CDriverList::rowOfDriverName(name)));
+            CCarList cars;
+            CCar car;
+            car.setName(name + QStringLiteral("s Wagen"));
+            cars.addCar(car);
+            tournament.addCar(cars.car(CCarList::rowOfCarName(car.name())));
+        }
+        CRacewayList raceways;
+        tournament.setRaceway(raceways.currentRaceway());
+        CTournamentList list;
+        QVERIFY(list.addTournament(tournament));
+    }
+    const quint16 port = freeLoopbackPort();
+    Program program({"--port", QString::number(port)});
+    QTRY_VERIFY(program.main->isStarted());
+    CSettingsData settings;
+    CRaceSettings raceSettings;
+    CKovexNetworkClient display(QStringLiteral("127.0.0.1:%1").arg(port), &settings, &raceSettings);
+    QSignalSpy named(&display, &CKovexNetworkClient::updateDriversAndCars);
+    QVERIFY(named.isValid());
+    QTRY_COMPARE(program.main->networkServer()->clientCount(), 1);
+
+    program.main->tournamentManager()->tournamentTrigger();
+    QTRY_VERIFY(program.logic()->isRunning());
+    QCOMPARE(program.main->tournamentManager()->currentHeat(), 0);
+
+    QStringList shown;
+    for (CTrackDisplay* lane : program.main->mainWindow()->findChildren<CTrackDisplay*>())
+        shown << lane->driverText() << lane->carText();
+    for (const QString& text : {"Heidi", "Kurt", "Heidis Wagen", "Kurts Wagen"})
+        QVERIFY2(shown.contains(text), qPrintable(shown.join(", ")));
+
+    QTRY_VERIFY(!named.isEmpty());
+    QStringList sent;
+    for (int track = 0; track < 2; ++track)
+        sent << raceSettings.driver(track).name() << raceSettings.car(track).name();
+    QCOMPARE(QSet<QString>(sent.begin(), sent.end()),
+             QSet<QString>({"Heidi", "Kurt", "Heidis Wagen", "Kurts Wagen"}));
+    program.logic()->vStop();
 }
 
 QTEST_MAIN(TestKovexMain)

@@ -1,7 +1,10 @@
 #include "model/CRaceSettings.h"
 #include "model/CSettingsData.h"
+#include "network/CDisplayRecord.h"
 #include "network/CKovexNetworkClient.h"
 #include "network/CKovexNetworkServer.h"
+#include "network/CNetworkFrameReader.h"
+#include "network/CNetworkKeepAlive.h"
 #include "network/CNetworkRecord.h"
 
 #include <QElapsedTimer>
@@ -10,9 +13,11 @@
 #include <QtTest>
 
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -52,6 +57,87 @@ private:
     int m_fd;
     bool m_connected = false;
 };
+
+// Forwards between display clients and the server until cut. A cut connection stays open at
+// both ends and swallows whatever comes, like a link whose network went away: no close ever
+// reaches either side.
+class LossyProxy : public QObject
+{
+public:
+    explicit LossyProxy(quint16 serverPort) : m_serverPort(serverPort)
+    {
+        m_listener.listen(QHostAddress::LocalHost, 0);
+        connect(&m_listener, &QTcpServer::newConnection, this, [this]() {
+            while (QTcpSocket* down = m_listener.nextPendingConnection()) {
+                auto* up = new QTcpSocket(this);
+                auto alive = std::make_shared<bool>(true);
+                m_links.append(alive);
+                connect(down, &QTcpSocket::readyRead, this, [down, up, alive]() {
+                    const QByteArray bytes = down->readAll();
+                    if (*alive && up->state() == QAbstractSocket::ConnectedState)
+                        up->write(bytes);
+                });
+                connect(up, &QTcpSocket::readyRead, this, [down, up, alive]() {
+                    const QByteArray bytes = up->readAll();
+                    if (*alive)
+                        down->write(bytes);
+                });
+                connect(down, &QTcpSocket::disconnected, up, [up, alive]() {
+                    if (*alive)
+                        up->disconnectFromHost();
+                });
+                connect(up, &QTcpSocket::disconnected, down, [down, alive]() {
+                    if (*alive)
+                        down->disconnectFromHost();
+                });
+                up->connectToHost(QHostAddress::LocalHost, m_serverPort);
+            }
+        });
+    }
+    quint16 port() const { return m_listener.serverPort(); }
+    QString address() const { return QString("127.0.0.1:%1").arg(port()); }
+    void cutAll()
+    {
+        for (const auto& alive : qAsConst(m_links))
+            *alive = false;
+    }
+
+private:
+    QTcpServer m_listener;
+    quint16 m_serverPort;
+    QList<std::shared_ptr<bool>> m_links;
+};
+
+// Reads the server's frames as they come, for checks of what it really sends.
+class RecordCapture : public QObject
+{
+public:
+    explicit RecordCapture(quint16 port)
+    {
+        connect(&m_socket, &QTcpSocket::readyRead, this, [this]() {
+            QByteArray bytes = m_socket.readAll();
+            QByteArray record;
+            while (m_reader.take(bytes, &record)) {
+                if (!record.isEmpty())
+                    records << record;
+            }
+        });
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+    }
+    QList<QByteArray> records;
+
+private:
+    QTcpSocket m_socket;
+    CNetworkFrameReader m_reader;
+};
+
+int socketOption(QAbstractSocket* socket, int level, int name)
+{
+    int value = -1;
+    socklen_t size = sizeof value;
+    ::getsockopt(int(socket->socketDescriptor()), level, name, &value, &size);
+    return value;
+}
 
 // Records every client signal as one line, in order.
 class ClientLog : public QObject
@@ -112,6 +198,15 @@ private slots:
     void reconnectStartsAFreshStream();
     void aRecordThatNeverCompletesEndsTheConnection();
     void retriesOncePerInterval();
+    void bothEndsProbeTheLinkWithShortKeepAlive();
+    void silentPeersGiveWayToADisplay();
+    void displayRestartedBehindADeadLinkConnectsEachTime();
+    void clientFindsADeadLinkAndConnectsAgain();
+    void clientJoiningMidRaceShowsTheRace();
+    void settingsFloodIsAppliedOncePerTurn();
+    void recordsTheServerSendsPassTheChecks();
+    void clientKeepsItsOwnColourForOneItCannotUse();
+    void droppedRecordNamesItsType();
 
 private:
     std::unique_ptr<CKovexNetworkServer> startServer();
@@ -416,7 +511,7 @@ void TestNetworkLink::cutRecordsAreDroppedAndTheConnectionKept()
     CNetworkRecord::writeTrackPower(1, true, &r);
     records << r;
     int cut = 0;
-    QTest::ignoreMessage(QtDebugMsg, "Unknown data package received"); // the empty record
+    // The empty records are the server's heartbeats, taken without a word.
     for (const QByteArray& whole : records) {
         for (int length = 0; length < whole.size(); ++length) {
             if (length >= 2)
@@ -496,6 +591,290 @@ void TestNetworkLink::retriesOncePerInterval()
     QVERIFY2(attempts <= elapsed / 100 + 2,
              qPrintable(QString("%1 attempts in %2 ms").arg(attempts).arg(elapsed)));
     client.reset();
+}
+
+void TestNetworkLink::bothEndsProbeTheLinkWithShortKeepAlive()
+{
+    auto server = startServer();
+    auto client = startClient();
+    QTRY_COMPARE(server->clientCount(), 1);
+    auto* clientSocket = client->findChild<QTcpSocket*>();
+    QVERIFY(clientSocket);
+    QTRY_COMPARE(clientSocket->state(), QAbstractSocket::ConnectedState);
+    QList<QTcpSocket*> sockets = server->findChildren<QTcpSocket*>();
+    QCOMPARE(sockets.size(), 1);
+    sockets << clientSocket;
+    for (QTcpSocket* socket : qAsConst(sockets)) {
+        QCOMPARE(socketOption(socket, SOL_SOCKET, SO_KEEPALIVE), 1);
+        QCOMPARE(socketOption(socket, IPPROTO_TCP, TCP_KEEPIDLE), CNetworkKeepAlive::idleSeconds);
+        QCOMPARE(socketOption(socket, IPPROTO_TCP, TCP_KEEPINTVL),
+                 CNetworkKeepAlive::intervalSeconds);
+        QCOMPARE(socketOption(socket, IPPROTO_TCP, TCP_KEEPCNT), CNetworkKeepAlive::probes);
+    }
+}
+
+void TestNetworkLink::silentPeersGiveWayToADisplay()
+{
+    auto server = startServer();
+    int most = 0;
+    connect(server.get(), &CKovexNetworkServer::clientConnected, server.get(),
+            [&]() { most = std::max(most, server->clientCount()); });
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    for (int i = 0; i < CKovexNetworkServer::maximumClients; ++i)
+        peers.push_back(std::make_unique<RawPeer>(m_port));
+    QTRY_COMPARE(server->clientCount(), CKovexNetworkServer::maximumClients);
+
+    auto client = startClient();
+    ClientLog log(client.get());
+    QTRY_VERIFY_WITH_TIMEOUT(log.lines.contains("settings"), 10000);
+    // More silent peers: the display may give way to one for a moment, and comes back.
+    for (int i = 0; i < 3; ++i)
+        peers.push_back(std::make_unique<RawPeer>(m_port));
+    server->setAdditionalInfo("da");
+    QTRY_VERIFY_WITH_TIMEOUT(log.lines.contains("info da"), 10000);
+    QTRY_COMPARE(server->clientCount(), CKovexNetworkServer::maximumClients);
+    QVERIFY2(most <= CKovexNetworkServer::maximumClients, qPrintable(QString::number(most)));
+}
+
+void TestNetworkLink::displayRestartedBehindADeadLinkConnectsEachTime()
+{
+    auto server = startServer();
+    LossyProxy proxy(m_port);
+    // Each start of the display leaves a connection behind that never closes.
+    for (int start = 0; start < 2 * CKovexNetworkServer::maximumClients; ++start) {
+        CSettingsData settings;
+        CRaceSettings raceSettings;
+        CKovexNetworkClient client(proxy.address(), &settings, &raceSettings);
+        client.setRetryInterval(50);
+        ClientLog log(&client);
+        QTRY_VERIFY2_WITH_TIMEOUT(log.lines.contains("race settings"),
+                                  qPrintable(QString("start %1").arg(start)), 15000);
+        QVERIFY(server->clientCount() <= CKovexNetworkServer::maximumClients);
+        proxy.cutAll();
+    }
+}
+
+void TestNetworkLink::clientFindsADeadLinkAndConnectsAgain()
+{
+    auto server = startServer();
+    server->setHeartbeatInterval(50);
+    LossyProxy proxy(m_port);
+    auto client = std::make_unique<CKovexNetworkClient>(proxy.address(), &m_clientSettings,
+                                                        &m_clientRaceSettings);
+    client->setRetryInterval(50);
+    client->setSilenceTimeout(1000);
+    ClientLog log(client.get());
+    QSignalSpy messages(client.get(), &CKovexNetworkClient::debugMessage);
+    QVERIFY(messages.isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(log.lines.contains("race settings"), 10000);
+
+    proxy.cutAll();
+    // Said on the display, then the link is made afresh and the display served again.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::any_of(messages.begin(), messages.end(),
+                    [](const QList<QVariant>& m) { return m.first() == "Nicht Verbunden!"; }),
+        15000);
+    QTRY_COMPARE_WITH_TIMEOUT(log.lines.count("race settings"), 2, 15000);
+    server->setAdditionalInfo("wieder da");
+    QTRY_VERIFY_WITH_TIMEOUT(log.lines.contains("info wieder da"), 10000);
+}
+
+void TestNetworkLink::clientJoiningMidRaceShowsTheRace()
+{
+    auto server = startServer();
+    CDriver driver;
+    driver.setName("Ute");
+    m_serverRaceSettings.setDriver(driver, 1);
+    server->vSetUiRaceStarted();
+    for (int action : {7, 8, 8, 8, 9})
+        server->updateLightsDisplay(action);
+    const auto lane = [&](int track, int laps) {
+        CRaceEvent event(CRaceEvent::TypeMemberUpdate);
+        event.setTrack(track);
+        event.setLaps(laps);
+        event.setSubType(1);
+        server->HandleEventRace(event);
+    };
+    lane(0, 8);
+    lane(1, 7);
+    lane(0, 9);
+    server->setRaceTime(QTime(0, 3, 4, 500));
+    server->setAdditionalInfo("Runde 9");
+    server->vSetUiRacePaused();
+    server->updateLightsDisplay(11);
+
+    auto client = startClient();
+    ClientLog log(client.get());
+    int announced = -1;
+    connect(client.get(), &CKovexNetworkClient::RaceEventHappened, client.get(),
+            [&](const CRaceEvent& event) { announced = std::max(announced, event.subType()); });
+    const QStringList expected = {
+        "settings",  "race settings", "drivers and cars", "started",           "paused",
+        "event 0 9", "event 1 7",     "lights 11",        "time 00:03:04.500", "info Runde 9"};
+    QTRY_COMPARE(log.lines, expected);
+    QCOMPARE(m_clientRaceSettings.driver(1).name(), QString("Ute"));
+    // The values, not the announcements of the laps long gone.
+    QCOMPARE(announced, 0);
+
+    // A display that joins after the race shows its last values, and no race start.
+    server->vSetUiRaceStopped();
+    CSettingsData lateSettings;
+    CRaceSettings lateRaceSettings;
+    auto late = startClient(&lateSettings, &lateRaceSettings);
+    ClientLog lateLog(late.get());
+    QTRY_COMPARE(lateLog.lines, QStringList({"settings", "race settings", "event 0 9", "event 1 7",
+                                             "lights 11", "time 00:03:04.500", "info Runde 9"}));
+}
+
+void TestNetworkLink::settingsFloodIsAppliedOncePerTurn()
+{
+    QTcpServer fakeServer;
+    QVERIFY(fakeServer.listen(QHostAddress::LocalHost, m_port));
+    auto client = startClient();
+    ClientLog log(client.get());
+    // Each kind of application once per turn: a marker posted at one must be delivered, so
+    // the event loop has come round, before the next.
+    int violations = 0;
+    bool settingsPending = false;
+    bool raceSettingsPending = false;
+    // Markers still posted when the test ends go with it.
+    QObject markers;
+    const auto watch = [&](bool* pending) {
+        if (*pending)
+            ++violations;
+        *pending = true;
+        QMetaObject::invokeMethod(
+            &markers, [pending]() { *pending = false; }, Qt::QueuedConnection);
+    };
+    connect(client.get(), &CKovexNetworkClient::settingsChanged, &markers,
+            [&]() { watch(&settingsPending); });
+    connect(client.get(), &CKovexNetworkClient::raceSettingsChanged, &markers,
+            [&]() { watch(&raceSettingsPending); });
+    QTRY_VERIFY(fakeServer.hasPendingConnections());
+    QTcpSocket* peer = fakeServer.nextPendingConnection();
+
+    constexpr int floods = 1500;
+    QByteArray bytes;
+    for (int i = 1; i <= floods; ++i) {
+        QByteArray r;
+        CSettingsData settings;
+        settings.setDisplaySize(1 + i % 4);
+        CNetworkRecord::writeSettings(settings, &r);
+        bytes += CNetworkRecord::frame(r);
+        r.clear();
+        CRaceSettings raceSettings;
+        raceSettings.setNumberOfLaps(i);
+        CNetworkRecord::writeRaceSettingsChanged(raceSettings, &r);
+        bytes += CNetworkRecord::frame(r);
+    }
+    QByteArray r;
+    CNetworkRecord::writeAdditionalInfo("ende", &r);
+    bytes += CNetworkRecord::frame(r);
+    peer->write(bytes);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!log.lines.isEmpty() && log.lines.last() == "info ende", 60000);
+    QCOMPARE(violations, 0);
+    QVERIFY2(log.lines.count("race settings") < floods / 10,
+             qPrintable(QString::number(log.lines.count("race settings"))));
+    QCOMPARE(m_clientRaceSettings.numberOfLaps(), floods);
+    QCOMPARE(m_clientSettings.displaySize(), 1 + floods % 4);
+    QCOMPARE(peer->state(), QAbstractSocket::ConnectedState);
+}
+
+void TestNetworkLink::recordsTheServerSendsPassTheChecks()
+{
+    m_serverSettings.setColorTrack(0, "#FFC80A");
+    m_serverSettings.setColorTrack(1, "red");
+    m_serverSettings.setColorTrack(7, "#80112233");
+    m_serverSettings.setColorBestLapAndStatus("#FF3214");
+    auto server = startServer();
+    RecordCapture capture(m_port);
+    QTRY_COMPARE(capture.records.size(), 2); // settings and race settings
+
+    CRaceEvent first(CRaceEvent::TypeMemberUpdate);
+    first.setTrack(0);
+    CRaceEvent last(CRaceEvent::TypeMemberUpdate);
+    last.setTrack(7);
+    // Every type of the checks' table, with the lanes at both ends of the server's numbering.
+    const QList<QPair<QString, std::function<void()>>> sends = {
+        {"settings", [&]() { server->onSettingsChanged(); }},
+        {"race settings", [&]() { server->onRaceSettingsChanged(); }},
+        {"race start", [&]() { server->vSetUiRaceStarted(); }},
+        {"recorded race start", [&]() { server->vSetUiRecordedRaceStarted(); }},
+        {"lane 1 event", [&]() { server->HandleEventRace(first); }},
+        {"lane 8 event", [&]() { server->HandleEventRace(last); }},
+        {"race end", [&]() { server->HandleEventRace(CRaceEvent(CRaceEvent::TypeRaceFinished)); }},
+        {"lane 1 power", [&]() { server->trackPowerNotification(0, true); }},
+        {"lane 8 power", [&]() { server->trackPowerNotification(7, false); }},
+        {"lights", [&]() { server->updateLightsDisplay(9); }},
+        {"race time", [&]() { server->setRaceTime(QTime(1, 2, 3, 4)); }},
+        {"info", [&]() { server->setAdditionalInfo("Hallo"); }},
+        {"pause", [&]() { server->vSetUiRacePaused(); }},
+        {"resume", [&]() { server->vSetUiRaceResumed(); }},
+        {"stop", [&]() { server->vSetUiRaceStopped(); }},
+        {"shutdown", [&]() { server->sendAppTerminationNotification(); }},
+    };
+    QSet<int> types;
+    for (const auto& send : sends) {
+        const int before = capture.records.size();
+        send.second();
+        QTRY_VERIFY2(capture.records.size() > before, qPrintable(send.first));
+        for (int i = before; i < capture.records.size(); ++i) {
+            CDisplayRecord checked;
+            QVERIFY2(CDisplayRecord::read(capture.records.at(i), &checked) ==
+                         CDisplayRecord::Result::Ok,
+                     qPrintable(send.first));
+            types << checked.type;
+            if (checked.type == CNetworkRecord::TrackPower)
+                QCOMPARE(checked.value, send.first == "lane 1 power" ? 0 : 7);
+            if (checked.type == CNetworkRecord::Settings) {
+                QCOMPARE(checked.settings.colorTrack(0), QString("#FFC80A"));
+                QCOMPARE(checked.settings.colorTrack(1), QString("red"));
+                QCOMPARE(checked.settings.colorTrack(7), QString("#80112233"));
+                QCOMPARE(checked.settings.colorBestLapAndStatus(), QString("#FF3214"));
+            }
+        }
+    }
+    for (int type = CNetworkRecord::AdditionalInfo; type <= CNetworkRecord::AppTermination; ++type)
+        QVERIFY2(types.contains(type), qPrintable(QString::number(type)));
+}
+
+void TestNetworkLink::clientKeepsItsOwnColourForOneItCannotUse()
+{
+    m_serverSettings.setColorTrack(0, QString(2000, 'a'));
+    m_serverSettings.setColorTrack(1, "url(bild.png)");
+    m_serverSettings.setColorTrack(2, "#123456");
+    m_serverSettings.setColorBestLapAndStatus("#12345");
+    m_clientSettings.setColorTrack(0, "#010101");
+    m_clientSettings.setColorTrack(1, "#020202");
+    m_clientSettings.setColorBestLapAndStatus("#030303");
+    auto server = startServer();
+    auto client = startClient();
+    ClientLog log(client.get());
+    QTRY_VERIFY(log.lines.contains("settings"));
+    QCOMPARE(m_clientSettings.colorTrack(0), QString("#010101"));
+    QCOMPARE(m_clientSettings.colorTrack(1), QString("#020202"));
+    QCOMPARE(m_clientSettings.colorTrack(2), QString("#123456"));
+    QCOMPARE(m_clientSettings.colorBestLapAndStatus(), QString("#030303"));
+}
+
+void TestNetworkLink::droppedRecordNamesItsType()
+{
+    QTcpServer fakeServer;
+    QVERIFY(fakeServer.listen(QHostAddress::LocalHost, m_port));
+    auto client = startClient();
+    ClientLog log(client.get());
+    QTRY_VERIFY(fakeServer.hasPendingConnections());
+    QTcpSocket* peer = fakeServer.nextPendingConnection();
+    QByteArray r;
+    CNetworkRecord::writeTrackPower(8, true, &r);
+    QTest::ignoreMessage(
+        QtWarningMsg, "CKovexNetworkClient: dropped a malformed record of type 104 with 7 bytes");
+    peer->write(CNetworkRecord::frame(r));
+    r.clear();
+    CNetworkRecord::writeTrackPower(0, true, &r);
+    peer->write(CNetworkRecord::frame(r));
+    QTRY_COMPARE(log.lines, QStringList({"power 0 1"}));
 }
 
 QTEST_GUILESS_MAIN(TestNetworkLink)

@@ -286,6 +286,20 @@ void TestNetworkRecord::checksValues_data()
     QTest::newRow("power for track 9")
         << record([](QByteArray* r) { CNetworkRecord::writeTrackPower(9, true, r); }) << malformed
         << "";
+    // The server counts lanes from 0: lane 1 is track 0, lane 8 track 7.
+    QTest::newRow("power for lane 1")
+        << record([](QByteArray* r) { CNetworkRecord::writeTrackPower(0, true, r); }) << ok
+        << "track 0";
+    QTest::newRow("power for lane 8")
+        << record([](QByteArray* r) { CNetworkRecord::writeTrackPower(7, false, r); }) << ok
+        << "track 7";
+    QTest::newRow("power for track 8")
+        << record([](QByteArray* r) { CNetworkRecord::writeTrackPower(8, true, r); }) << malformed
+        << "";
+    QTest::newRow("event on lane 8")
+        << event([](CRaceEvent& e) { e.setTrack(7); }) << ok << "track 7 speed 1.5";
+    QTest::newRow("event on track 8")
+        << event([](CRaceEvent& e) { e.setTrack(8); }) << malformed << "";
     QTest::newRow("shutdown -5") << record([](QByteArray* r) {
         CNetworkRecord::writeAppTermination(-5, r);
     }) << ok << "seconds 5";
@@ -305,7 +319,23 @@ void TestNetworkRecord::checksValues_data()
     odd.setSpeedDisplayType(3);
     QTest::newRow("settings out of range")
         << record([odd](QByteArray* r) { CNetworkRecord::writeSettings(odd, r); }) << ok
-        << "size 2 type 0 speed 0";
+        << "size 2 type 0 speed 0 colours #FFC80A #FFC80A #FFC80A #FF3214";
+    CSettingsData colours;
+    colours.setColorTrack(0, "red");
+    colours.setColorTrack(1, "#80112233");
+    colours.setColorTrack(2, "lightgoldenrodyellow");
+    colours.setColorBestLapAndStatus("#123");
+    QTest::newRow("colours QColor knows")
+        << record([colours](QByteArray* r) { CNetworkRecord::writeSettings(colours, r); }) << ok
+        << "size 2 type 0 speed 0 colours red #80112233 lightgoldenrodyellow #123";
+    CSettingsData strange;
+    strange.setColorTrack(0, QString(2000, 'a'));
+    strange.setColorTrack(1, "red; background-image: url(x.png)");
+    strange.setColorTrack(2, "#" + QString(40, '1'));
+    strange.setColorBestLapAndStatus("#12345");
+    QTest::newRow("colours left out")
+        << record([strange](QByteArray* r) { CNetworkRecord::writeSettings(strange, r); }) << ok
+        << "size 2 type 0 speed 0 colours    ";
 }
 
 void TestNetworkRecord::checksValues()
@@ -325,11 +355,15 @@ void TestNetworkRecord::checksValues()
                     .arg(checked.raceEvent.speed());
     else if (checked.type == CNetworkRecord::AppTermination)
         shown = QString("seconds %1").arg(checked.value);
+    else if (checked.type == CNetworkRecord::TrackPower)
+        shown = QString("track %1").arg(checked.value);
     else if (checked.type == CNetworkRecord::Settings)
-        shown = QString("size %1 type %2 speed %3")
+        shown = QString("size %1 type %2 speed %3 colours %4 %5 %6 %7")
                     .arg(checked.settings.displaySize())
                     .arg(checked.settings.displayType())
-                    .arg(checked.settings.speedDisplayType());
+                    .arg(checked.settings.speedDisplayType())
+                    .arg(checked.settings.colorTrack(0), checked.settings.colorTrack(1),
+                         checked.settings.colorTrack(2), checked.settings.colorBestLapAndStatus());
     QCOMPARE(shown, expected);
 }
 
