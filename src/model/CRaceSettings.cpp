@@ -6,8 +6,12 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 #include <memory>
@@ -211,13 +215,33 @@ void CRaceSettings::loadFromRegistry()
 
 bool CRaceSettings::saveToFile(const QString& path) const
 {
-    QSettings settings(path, QSettings::IniFormat);
-    save(settings);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        qDebug() << "Race settings could not be written to" << path;
+    auto failed = [&path](const QString& reason) {
+        qDebug().noquote() << "Race settings could not be written to" << path << ":" << reason;
         return false;
+    };
+    // QSettings on the target would keep the old file's entries and read them first, a value
+    // made to abort Qt's reader included: the settings go into a new file beside it, which
+    // replaces the target only when it is complete.
+    QTemporaryFile fresh(QFileInfo(path).absoluteDir().filePath(QStringLiteral("rsf-XXXXXX")));
+    if (!fresh.open())
+        return failed(fresh.errorString());
+    fresh.close();
+    {
+        QSettings settings(fresh.fileName(), QSettings::IniFormat);
+        save(settings);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return failed(QStringLiteral("the new file could not be written"));
     }
+    QFile written(fresh.fileName());
+    if (!written.open(QIODevice::ReadOnly))
+        return failed(written.errorString());
+    const QByteArray text = written.readAll();
+    written.close();
+    QSaveFile target(path);
+    target.setDirectWriteFallback(false);
+    if (!target.open(QIODevice::WriteOnly) || target.write(text) != text.size() || !target.commit())
+        return failed(target.errorString());
     return true;
 }
 

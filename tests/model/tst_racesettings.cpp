@@ -3,6 +3,7 @@
 #include "model/CRaceSettings.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -149,6 +150,9 @@ void fillSlots(CRaceSettings& s)
     }
     s.setRaceway(sampleRaceway());
 }
+
+// The argument that makes the test executable the child of exportOverAHostileFile.
+constexpr char exportArgument[] = "--export-sample-onto";
 
 QString path(const QString& name)
 {
@@ -546,6 +550,56 @@ private slots:
         }
     }
 
+    // An export is a new file: nothing of what the file held before stays in it.
+    void exportOverAnExistingFile()
+    {
+        QFile old(path("old.rsf"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("[DefaultRaceSettings]\nnumberOfLaps=99\nforeignKey=1\n"
+                  "winningTargetTime=@Variant(\\0\\0\\0\\n\\0\\0\\0\\0)\n[Other]\nkept=yes\n");
+        old.close();
+
+        const CRaceSettings s = sampleSettings();
+        QVERIFY(s.saveToFile(old.fileName()));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        const QByteArray text = old.readAll();
+        old.close();
+        QVERIFY2(!text.contains("foreignKey") && !text.contains("kept") &&
+                     !text.contains("[Other]"),
+                 text.constData());
+        QVERIFY(text.contains("numberOfLaps=30\n"));
+        QCOMPARE(QDir::current().entryList({"rsf-*", "*.lock"}, QDir::Files), QStringList());
+
+        CRaceSettings loaded;
+        QString error;
+        QVERIFY2(loaded.loadFromFile(old.fileName(), &error), qPrintable(error));
+        QCOMPARE(scalars(loaded), scalars(s));
+    }
+
+    // The old file is never read: a value made to abort Qt's reader cannot stop an export. Run
+    // in a child process, so an abort fails this test and not the whole run.
+    void exportOverAHostileFile()
+    {
+        QFile hostile(path("hostile-export.rsf"));
+        QVERIFY(hostile.open(QIODevice::WriteOnly));
+        hostile.write("[DefaultRaceSettings]\n"
+                      "numberOfLaps=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n");
+        hostile.close();
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(exportArgument), hostile.fileName()});
+        QVERIFY(child.waitForFinished(120000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+
+        CRaceSettings loaded;
+        QString error;
+        QVERIFY2(loaded.loadFromFile(hostile.fileName(), &error), qPrintable(error));
+        QCOMPARE(loaded.numberOfLaps(), sampleSettings().numberOfLaps());
+    }
+
     void unwritableFileIsReported()
     {
         QFile blocker(path("blocker"));
@@ -658,5 +712,14 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRaceSettings)
+// The child of exportOverAHostileFile: exports the sample settings onto the file it is given.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], exportArgument) == 0)
+        return sampleSettings().saveToFile(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    TestRaceSettings test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_racesettings.moc"
