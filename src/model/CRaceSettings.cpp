@@ -269,14 +269,11 @@ bool CRaceSettings::loadFromFile(const QString& path, QString* error)
             IniVariantCheck::unsafeValues(file.read(maxFileSize));
         file.close();
         if (!unsafe.isEmpty()) {
-            QStringList keys;
-            for (const IniVariantCheck::UnsafeValue& value : unsafe)
-                keys << value.key;
             return refuse(QCoreApplication::translate(
                               "CRaceSettings",
                               "Die Datei %1 enthält Werte, die in keiner Renneinstellungsdatei "
                               "stehen (%2), und wird nicht geladen.")
-                              .arg(path, keys.join(QStringLiteral(", "))));
+                              .arg(path, IniVariantCheck::namedKeys(unsafe)));
         }
     }
     QSettings settings(path, QSettings::IniFormat);

@@ -27,4 +27,7 @@ QVector<UnsafeValue> unsafeValues(const QByteArray& ini);
 // The text without the lines of its unsafe values, and the values removed.
 QByteArray withoutUnsafeValues(const QByteArray& ini, QVector<UnsafeValue>* removed = nullptr);
 
+// The keys of values for a message: at most ten of them, and the number of the others.
+QString namedKeys(const QVector<UnsafeValue>& values);
+
 } // namespace IniVariantCheck

@@ -600,6 +600,26 @@ private slots:
         QCOMPARE(loaded.numberOfLaps(), sampleSettings().numberOfLaps());
     }
 
+    // A made-up file can hold thousands of refused values; the message stays readable.
+    void refusalNamesAtMostTenKeys()
+    {
+        QFile file(path("many.rsf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[DefaultRaceSettings]\n");
+        for (int key = 1; key <= 25; ++key)
+            file.write(QByteArray("key") + QByteArray::number(key) +
+                       "=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n");
+        file.close();
+
+        QString error;
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("many.rsf refused"));
+        QVERIFY(!CRaceSettings().loadFromFile(file.fileName(), &error));
+        QVERIFY2(error.contains("(key1, key2, key3, key4, key5, key6, key7, key8, key9, key10 "
+                                "und 15 weitere)"),
+                 qPrintable(error));
+        QVERIFY2(!error.contains("key11"), qPrintable(error));
+    }
+
     void unwritableFileIsReported()
     {
         QFile blocker(path("blocker"));
