@@ -289,22 +289,30 @@ QByteArray withoutUnsafeValues(const QByteArray& ini, QVector<UnsafeValue>* remo
     }
 }
 
-QString namedKeys(const QVector<UnsafeValue>& values)
+QString namedKeys(const QStringList& keys)
 {
     constexpr int mostNamed = 10;
     // A key of a made-up file can be as long as the file.
     constexpr int longestKey = 60;
-    QStringList keys;
-    for (int i = 0; i < values.size() && i < mostNamed; ++i) {
-        const QString& key = values.at(i).key;
-        keys << (key.size() > longestKey ? key.left(longestKey) + QChar(0x2026) : key);
+    QStringList named;
+    for (int i = 0; i < keys.size() && i < mostNamed; ++i) {
+        const QString& key = keys.at(i);
+        named << (key.size() > longestKey ? key.left(longestKey) + QChar(0x2026) : key);
     }
-    QString text = keys.join(QStringLiteral(", "));
-    if (values.size() > mostNamed)
+    QString text = named.join(QStringLiteral(", "));
+    if (keys.size() > mostNamed)
         text = QCoreApplication::translate("IniVariantCheck", "%1 und %n weitere", nullptr,
-                                           values.size() - mostNamed)
+                                           keys.size() - mostNamed)
                    .arg(text);
     return text;
+}
+
+QString namedKeys(const QVector<UnsafeValue>& values)
+{
+    QStringList keys;
+    for (const UnsafeValue& value : values)
+        keys << value.key;
+    return namedKeys(keys);
 }
 
 } // namespace IniVariantCheck

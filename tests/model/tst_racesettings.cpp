@@ -480,10 +480,13 @@ private slots:
         CRaceSettings s;
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("stutter frequency .* out of range"));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("tank size .* unusable"));
-        s.loadFromFile(file.fileName());
-        QCOMPARE(s.numberOfLaps(), 0);
-        QVERIFY(!s.startDelay().isValid());
-        QCOMPARE(s.startLightsMaxDelay(), 0u);
+        QStringList unreadable;
+        QVERIFY(s.loadFromFile(file.fileName(), nullptr, &unreadable));
+        // What cannot be read gives its load default; values out of range are bounded.
+        QCOMPARE(unreadable, (QStringList{"startDelay", "startLightsMaxDelay", "numberOfLaps"}));
+        QCOMPARE(s.numberOfLaps(), 10);
+        QCOMPARE(s.startDelay(), QTime(0, 0, 5));
+        QCOMPARE(s.startLightsMaxDelay(), 2500u);
         QCOMPARE(s.fuelSettings().tankSize(), CFuelSettings::minTankSize);
         QCOMPARE(s.fuelSettings().emptyFuelStutterFrequency(), 1);
         QCOMPARE(s.fuelSettings().fuelFunction(), 0);
