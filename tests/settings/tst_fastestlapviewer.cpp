@@ -312,6 +312,16 @@ void TestFastestLapViewer::sortedListIsPlacedOnceOnAFilterChange()
     fresh.refill();
     fresh.view()->sortByColumn(column, order);
     QCOMPARE(viewer.shownIds(), fresh.shownIds());
+
+    // Sorting by another column keeps the selected entry selected.
+    viewer.view()->selectionModel()->select(
+        shown->index(5, 1), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const int selected = shown->index(5, 0).data().toInt();
+    viewer.view()->sortByColumn(column == 4 ? 1 : 4, Qt::DescendingOrder);
+    const QModelIndexList rows = viewer.view()->selectionModel()->selectedRows(0);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().data().toInt(), selected);
+    viewer.view()->sortByColumn(column, order);
     for (int row = 1; row < shown->rowCount(); ++row) {
         const QVariant before = shown->index(row - 1, column).data();
         const QVariant after = shown->index(row, column).data();
