@@ -1,5 +1,7 @@
 #include "model/CFuelSettings.h"
 
+#include "model/SettingsReader.h"
+
 #include "model/TextLineTime.h"
 
 #include <QDebug>
@@ -92,21 +94,22 @@ void CFuelSettings::save(QSettings& settings) const
     settings.endGroup();
 }
 
-void CFuelSettings::load(QSettings& settings)
+void CFuelSettings::load(QSettings& settings, QStringList* unreadable)
 {
+    SettingsReader read(settings, unreadable);
     settings.beginGroup(QString::fromLatin1(groupName));
-    m_fuelFunction = normalizedFuelFunction(settings.value("/fuelFunction", 0).toInt());
-    m_maxFuelUsageAmount = settings.value("/maxFuelUsageAmount", 5.0).toDouble();
-    m_maxFuelUsageTime = settings.value("/maxFuelUsageTime", QTime(0, 0, 4, 500)).toTime();
-    m_minFuelUsageAmount = settings.value("/minFuelUsageAmount", 1.0).toDouble();
-    m_minFuelUsageTime = settings.value("/minFuelUsageTime", QTime(0, 0, 7, 500)).toTime();
-    m_refuelAmount = settings.value("/refuelAmount", 20.0).toDouble();
-    m_refuelInterval = settings.value("/refuelInterval", QTime(0, 0, 0, 500)).toTime();
-    m_tankSize = settings.value("/tankSize", 20.0).toDouble();
-    m_reserveLevel = settings.value("/reserveLevel", 20.0).toDouble();
-    m_emptyFuelReaction = normalizedReaction(settings.value("/emptyFuelReaction", 0).toInt());
-    m_emptyFuelPenaltyTime = settings.value("/emptyFuelPenaltyTime", QTime(0, 0, 5, 0)).toTime();
-    m_emptyFuelStutterFrequency = settings.value("/emptyFuelStutterFrequency", 5).toInt();
+    m_fuelFunction = normalizedFuelFunction(read.integer("/fuelFunction", 0));
+    m_maxFuelUsageAmount = read.number("/maxFuelUsageAmount", 5.0);
+    m_maxFuelUsageTime = read.time("/maxFuelUsageTime", QTime(0, 0, 4, 500));
+    m_minFuelUsageAmount = read.number("/minFuelUsageAmount", 1.0);
+    m_minFuelUsageTime = read.time("/minFuelUsageTime", QTime(0, 0, 7, 500));
+    m_refuelAmount = read.number("/refuelAmount", 20.0);
+    m_refuelInterval = read.time("/refuelInterval", QTime(0, 0, 0, 500));
+    m_tankSize = read.number("/tankSize", 20.0);
+    m_reserveLevel = read.number("/reserveLevel", 20.0);
+    m_emptyFuelReaction = normalizedReaction(read.integer("/emptyFuelReaction", 0));
+    m_emptyFuelPenaltyTime = read.time("/emptyFuelPenaltyTime", QTime(0, 0, 5, 0));
+    m_emptyFuelStutterFrequency = read.integer("/emptyFuelStutterFrequency", 5);
     settings.endGroup();
     boundInput();
 }

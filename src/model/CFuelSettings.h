@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QSettings>
+#include <QStringList>
 #include <QTextStream>
 #include <QTime>
 
@@ -65,7 +66,8 @@ public:
 
     // The group "DefaultFuelSettings" below the settings' current group.
     void save(QSettings& settings) const;
-    void load(QSettings& settings);
+    // Unreadable values give their load defaults; their keys are added to unreadable.
+    void load(QSettings& settings, QStringList* unreadable = nullptr);
 
     // Input from outside: the frequency clamped to the dialog's range, a tank that is not a
     // positive number replaced by the smallest tank.

@@ -1,13 +1,18 @@
 #include "model/CRaceSettings.h"
 
 #include "model/IniVariantCheck.h"
+#include "model/SettingsReader.h"
 #include "model/SettingsStore.h"
 #include "model/TextLineTime.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 #include <memory>
@@ -139,57 +144,58 @@ void CRaceSettings::save(QSettings& s) const
     s.endGroup();
 }
 
-void CRaceSettings::load(QSettings& s)
+void CRaceSettings::load(QSettings& s, QStringList* unreadable)
 {
+    SettingsReader read(s, unreadable);
     s.beginGroup(QString::fromLatin1(groupName));
-    m_startType = s.value("/startType", 0).toInt();
-    m_startDelay = s.value("/startDelay", QTime(0, 0, 5)).toTime();
-    m_startLightsMinDelay = s.value("/startLightsMinDelay", 500u).toUInt();
-    m_startLightsMaxDelay = s.value("/startLightsMaxDelay", 2500u).toUInt();
-    m_endType = s.value("/endType", 0).toInt();
-    m_endTime = s.value("/endTime", QTime(0, 5, 0)).toTime();
-    m_numberOfLaps = s.value("/numberOfLaps", 10).toInt();
-    m_allMaxRounds = s.value("/allMaxRounds", false).toBool();
-    m_maxRoundsStopCounting = s.value("/maxRoundsStopCounting", false).toBool();
-    m_lapsCountDown = s.value("/lapsCountDown", false).toBool();
-    m_winningCondition = s.value("/winningCondition", 1).toInt();
-    m_winningTargetTime = s.value("/winningTargetTime", QTime(0, 0, 10)).toTime();
-    m_numOfWorstLapsToIgnore = s.value("/numOfWorstLapsToIgnore", 0).toInt();
-    m_useTargetTime = s.value("/useTargetTime", false).toBool();
-    m_redLightsOnRaceStopped = s.value("/redLightsOnRaceStopped", false).toBool();
-    m_leavePowerOnWhenRaceStopped = s.value("/leavePowerOnWhenRaceStopped", false).toBool();
-    m_raceEndSignalAlsoOnChaos = s.value("/raceEndSignalAlsoOnChaos", false).toBool();
-    m_cuKeyPressesOnPauseAndResume = s.value("/cuKeyPressesOnPauseAndResume", false).toBool();
-    m_useStartConditionToResume = s.value("/useStartConditionToResume", false).toBool();
+    m_startType = read.integer("/startType", 0);
+    m_startDelay = read.time("/startDelay", QTime(0, 0, 5));
+    m_startLightsMinDelay = read.unsignedInteger("/startLightsMinDelay", 500u);
+    m_startLightsMaxDelay = read.unsignedInteger("/startLightsMaxDelay", 2500u);
+    m_endType = read.integer("/endType", 0);
+    m_endTime = read.time("/endTime", QTime(0, 5, 0));
+    m_numberOfLaps = read.integer("/numberOfLaps", 10);
+    m_allMaxRounds = read.flag("/allMaxRounds", false);
+    m_maxRoundsStopCounting = read.flag("/maxRoundsStopCounting", false);
+    m_lapsCountDown = read.flag("/lapsCountDown", false);
+    m_winningCondition = read.integer("/winningCondition", 1);
+    m_winningTargetTime = read.time("/winningTargetTime", QTime(0, 0, 10));
+    m_numOfWorstLapsToIgnore = read.integer("/numOfWorstLapsToIgnore", 0);
+    m_useTargetTime = read.flag("/useTargetTime", false);
+    m_redLightsOnRaceStopped = read.flag("/redLightsOnRaceStopped", false);
+    m_leavePowerOnWhenRaceStopped = read.flag("/leavePowerOnWhenRaceStopped", false);
+    m_raceEndSignalAlsoOnChaos = read.flag("/raceEndSignalAlsoOnChaos", false);
+    m_cuKeyPressesOnPauseAndResume = read.flag("/cuKeyPressesOnPauseAndResume", false);
+    m_useStartConditionToResume = read.flag("/useStartConditionToResume", false);
 
     // Only the ids: the main window picks the drivers and cars by them later.
     s.beginGroup("DefaultDriverList");
     for (int slot = 0; slot < numberOfSlots; ++slot)
-        m_drivers[slot].setId(s.value(driverKey(slot), -1).toInt());
+        m_drivers[slot].setId(read.integer(driverKey(slot), -1));
     s.endGroup();
 
     s.beginGroup("DefaultCarList");
     for (int slot = 0; slot < numberOfSlots; ++slot)
-        m_cars[slot].setId(s.value(carKey(slot), -1).toInt());
+        m_cars[slot].setId(read.integer(carKey(slot), -1));
     s.endGroup();
 
-    m_fuelSettings.load(s);
+    m_fuelSettings.load(s, unreadable);
 
     s.beginGroup("DefaultDataStorage");
-    m_monitorDistanceDriven = s.value("/monitorDistanceDriven", false).toBool();
-    m_monitorFastestLap = s.value("/monitorFastestLap", false).toBool();
+    m_monitorDistanceDriven = read.flag("/monitorDistanceDriven", false);
+    m_monitorFastestLap = read.flag("/monitorFastestLap", false);
     s.endGroup();
 
     s.beginGroup("Training");
-    m_trainingType = s.value("/trainingType", 0).toInt();
-    m_trainingNumberOfLaps = s.value("/trainingNumberOfLaps", 5).toInt();
-    m_trainingTime = s.value("/trainingTime", QTime(0, 1, 0)).toTime();
+    m_trainingType = read.integer("/trainingType", 0);
+    m_trainingNumberOfLaps = read.integer("/trainingNumberOfLaps", 5);
+    m_trainingTime = read.time("/trainingTime", QTime(0, 1, 0));
     s.endGroup();
 
     s.beginGroup("Qualifying");
-    m_qualifyingType = s.value("/qualifyingType", 0).toInt();
-    m_qualifyingNumberOfLaps = s.value("/qualifyingNumberOfLaps", 5).toInt();
-    m_qualifyingTime = s.value("/qualifyingTime", QTime(0, 1, 0)).toTime();
+    m_qualifyingType = read.integer("/qualifyingType", 0);
+    m_qualifyingNumberOfLaps = read.integer("/qualifyingNumberOfLaps", 5);
+    m_qualifyingTime = read.time("/qualifyingTime", QTime(0, 1, 0));
     s.endGroup();
 
     s.endGroup();
@@ -211,17 +217,37 @@ void CRaceSettings::loadFromRegistry()
 
 bool CRaceSettings::saveToFile(const QString& path) const
 {
-    QSettings settings(path, QSettings::IniFormat);
-    save(settings);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        qDebug() << "Race settings could not be written to" << path;
+    auto failed = [&path](const QString& reason) {
+        qDebug().noquote() << "Race settings could not be written to" << path << ":" << reason;
         return false;
+    };
+    // QSettings on the target would keep the old file's entries and read them first, a value
+    // made to abort Qt's reader included: the settings go into a new file beside it, which
+    // replaces the target only when it is complete.
+    QTemporaryFile fresh(QFileInfo(path).absoluteDir().filePath(QStringLiteral("rsf-XXXXXX")));
+    if (!fresh.open())
+        return failed(fresh.errorString());
+    fresh.close();
+    {
+        QSettings settings(fresh.fileName(), QSettings::IniFormat);
+        save(settings);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return failed(QStringLiteral("the new file could not be written"));
     }
+    QFile written(fresh.fileName());
+    if (!written.open(QIODevice::ReadOnly))
+        return failed(written.errorString());
+    const QByteArray text = written.readAll();
+    written.close();
+    QSaveFile target(path);
+    target.setDirectWriteFallback(false);
+    if (!target.open(QIODevice::WriteOnly) || target.write(text) != text.size() || !target.commit())
+        return failed(target.errorString());
     return true;
 }
 
-bool CRaceSettings::loadFromFile(const QString& path, QString* error)
+bool CRaceSettings::loadFromFile(const QString& path, QString* error, QStringList* unreadable)
 {
     // Race-settings files are a few kilobytes; Qt reads a file whole before it is checked.
     constexpr qint64 maxFileSize = 1024 * 1024;
@@ -245,20 +271,27 @@ bool CRaceSettings::loadFromFile(const QString& path, QString* error)
             IniVariantCheck::unsafeValues(file.read(maxFileSize));
         file.close();
         if (!unsafe.isEmpty()) {
-            QStringList keys;
-            for (const IniVariantCheck::UnsafeValue& value : unsafe)
-                keys << value.key;
             return refuse(QCoreApplication::translate(
                               "CRaceSettings",
                               "Die Datei %1 enthält Werte, die in keiner Renneinstellungsdatei "
                               "stehen (%2), und wird nicht geladen.")
-                              .arg(path, keys.join(QStringLiteral(", "))));
+                              .arg(path, IniVariantCheck::namedKeys(unsafe)));
         }
     }
     QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         qDebug() << "Race settings file" << path << "could not be read; using the defaults";
-    load(settings);
+    QStringList keys;
+    load(settings, &keys);
+    if (unreadable) {
+        const QString group = QString::fromLatin1(groupName) + QLatin1Char('/');
+        for (QString& key : keys) {
+            if (key.startsWith(group))
+                key.remove(0, group.size());
+            key.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        }
+        *unreadable = keys;
+    }
     return true;
 }
 

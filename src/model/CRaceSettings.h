@@ -8,6 +8,7 @@
 #include <QDataStream>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <array>
@@ -101,9 +102,10 @@ public:
     void setUseStartConditionToResume(bool use) { m_useStartConditionToResume = use; }
 
     // The group "DefaultRaceSettings" below the settings' current group. Of the drivers and cars
-    // only the ids are kept; the raceway is not kept.
+    // only the ids are kept; the raceway is not kept. A value that cannot be read gives its load
+    // default; its key, below "DefaultRaceSettings", is added to unreadable.
     void save(QSettings& settings) const;
-    void load(QSettings& settings);
+    void load(QSettings& settings, QStringList* unreadable = nullptr);
     // The user's own settings store. False when the store could not be written.
     bool saveToRegistry() const;
     void loadFromRegistry();
@@ -112,8 +114,11 @@ public:
     bool saveToFile(const QString& path) const;
     // False, with the reason for the user in error, when the file holds values that no
     // race-settings file holds (files travel between clubs) or cannot be read; the record is
-    // then left as it was. A file without race settings gives the load defaults.
-    bool loadFromFile(const QString& path, QString* error = nullptr);
+    // then left as it was. A file without race settings gives the load defaults, and so does each
+    // value that cannot be read; the keys of those go into unreadable, as the file writes them
+    // ("Training\\trainingTime").
+    bool loadFromFile(const QString& path, QString* error = nullptr,
+                      QStringList* unreadable = nullptr);
 
     // The one-line text form of 39 words, without drivers, cars and raceway.
     QString toString() const;

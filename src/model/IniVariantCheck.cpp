@@ -1,6 +1,7 @@
 #include "model/IniVariantCheck.h"
 
-#include <QList>
+#include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -15,6 +16,9 @@ struct Decoded
 
 // A raw byte outside ASCII: Qt may decode it with a codec, so its value is not known here.
 constexpr int notLatin1 = 0x100;
+// A raw line break ends a value for Qt's reader; a value checked here never goes on past one, so
+// the lines of a text are checked independently of each other.
+constexpr int lineBreak = 0x101;
 
 int hexDigit(char c)
 {
@@ -48,6 +52,10 @@ QVector<Decoded> decode(const QByteArray& raw)
         const char c = raw.at(i++);
         if (c == '"')
             continue;
+        if (c == '\n' || c == '\r') {
+            out.append({lineBreak, start});
+            continue;
+        }
         if (uchar(c) >= 0x80) {
             out.append({notLatin1, start});
             continue;
@@ -144,7 +152,7 @@ bool isOwnKind(const QVector<Decoded>& text, int at, bool dateTime)
     if (at + length >= text.size())
         return false;
     for (int k = 0; k <= length; ++k) {
-        if (text.at(at + k).value == notLatin1)
+        if (text.at(at + k).value > 0xFF)
             return false;
     }
     if (text.at(at + length).value != ')')
@@ -156,33 +164,74 @@ bool isOwnKind(const QVector<Decoded>& text, int at, bool dateTime)
 }
 
 // Whether a physical line goes on in the next one: it ends with an escaping backslash.
-bool continues(QByteArray line)
+bool continues(const char* begin, const char* end)
 {
-    if (line.endsWith('\r'))
-        line.chop(1);
+    if (end > begin && end[-1] == '\r')
+        --end;
     int backslashes = 0;
-    while (backslashes < line.size() && line.at(line.size() - 1 - backslashes) == '\\')
+    while (end - backslashes > begin && end[-1 - backslashes] == '\\')
         ++backslashes;
     return backslashes % 2 == 1;
 }
 
-// The physical lines of the logical line around raw position pos, and its key.
-IniVariantCheck::UnsafeValue valueAt(const QByteArray& raw, int pos)
+// The physical lines of a text, found once, so that each value is placed without going over the
+// whole text again.
+class Lines
 {
-    const QList<QByteArray> lines = raw.split('\n');
-    const int line = int(std::count(raw.constBegin(), raw.constBegin() + pos, '\n'));
-    IniVariantCheck::UnsafeValue value;
-    value.line = line;
-    while (value.line > 0 && continues(lines.at(value.line - 1)))
-        --value.line;
-    value.lastLine = line;
-    while (value.lastLine + 1 < lines.size() && continues(lines.at(value.lastLine)))
-        ++value.lastLine;
-    const QByteArray text = lines.at(value.line);
-    const int equals = text.indexOf('=');
-    value.key = QString::fromLatin1(equals < 0 ? text : text.left(equals)).trimmed();
-    return value;
-}
+public:
+    explicit Lines(const QByteArray& raw) : m_raw(raw)
+    {
+        m_starts.append(0);
+        for (int pos = raw.indexOf('\n'); pos >= 0; pos = raw.indexOf('\n', pos + 1))
+            m_starts.append(pos + 1);
+    }
+
+    int count() const { return m_starts.size(); }
+
+    // The line of raw position pos.
+    int lineOf(int pos) const
+    {
+        return int(std::upper_bound(m_starts.constBegin(), m_starts.constEnd(), pos) -
+                   m_starts.constBegin()) -
+               1;
+    }
+
+    // Line without its line break.
+    QByteArray line(int line) const { return m_raw.mid(m_starts.at(line), length(line)); }
+
+    bool continues(int line) const
+    {
+        const char* begin = m_raw.constData() + m_starts.at(line);
+        return ::continues(begin, begin + length(line));
+    }
+
+    // The logical line around raw position pos and its key.
+    IniVariantCheck::UnsafeValue valueAt(int pos) const
+    {
+        const int line = lineOf(pos);
+        IniVariantCheck::UnsafeValue value;
+        value.line = line;
+        while (value.line > 0 && continues(value.line - 1))
+            --value.line;
+        value.lastLine = line;
+        while (value.lastLine + 1 < count() && continues(value.lastLine))
+            ++value.lastLine;
+        const QByteArray text = this->line(value.line);
+        const int equals = text.indexOf('=');
+        value.key = QString::fromLatin1(equals < 0 ? text : text.left(equals)).trimmed();
+        return value;
+    }
+
+private:
+    int length(int line) const
+    {
+        const int end = line + 1 < count() ? m_starts.at(line + 1) - 1 : m_raw.size();
+        return end - m_starts.at(line);
+    }
+
+    const QByteArray& m_raw;
+    QVector<int> m_starts;
+};
 
 } // namespace
 
@@ -194,6 +243,7 @@ QVector<UnsafeValue> unsafeValues(const QByteArray& ini)
     static const char* const dateTime = "@DateTime(";
     QVector<UnsafeValue> found;
     const QVector<Decoded> text = decode(ini);
+    const Lines lines(ini);
     for (int at = 0; at < text.size(); ++at) {
         // "@@" is how a text that begins with "@" is written; it is read back as that text.
         if (text.at(at).value != '@' || (at > 0 && text.at(at - 1).value == '@'))
@@ -205,9 +255,9 @@ QVector<UnsafeValue> unsafeValues(const QByteArray& ini)
         const int content = at + int(qstrlen(isVariant ? variant : dateTime));
         if (isOwnKind(text, content, isDateTime))
             continue;
-        const UnsafeValue value = valueAt(ini, text.at(at).rawPos);
-        if (found.isEmpty() || found.last().line != value.line)
-            found.append(value);
+        if (!found.isEmpty() && lines.lineOf(text.at(at).rawPos) <= found.last().lastLine)
+            continue;
+        found.append(lines.valueAt(text.at(at).rawPos));
     }
     return found;
 }
@@ -215,18 +265,54 @@ QVector<UnsafeValue> unsafeValues(const QByteArray& ini)
 QByteArray withoutUnsafeValues(const QByteArray& ini, QVector<UnsafeValue>* removed)
 {
     QByteArray text = ini;
-    // One line at a time: a removed line can change how the lines around it decode.
+    // No value goes on past a line break, so removing lines leaves the others as they were
+    // checked; the check of the result only makes sure of it.
     for (;;) {
         const QVector<UnsafeValue> found = unsafeValues(text);
         if (found.isEmpty())
             return text;
-        QList<QByteArray> lines = text.split('\n');
         if (removed)
-            removed->append(found.first());
-        for (int line = found.first().lastLine; line >= found.first().line; --line)
-            lines.removeAt(line);
-        text = lines.join('\n');
+            *removed += found;
+        const Lines lines(text);
+        QByteArray kept;
+        kept.reserve(text.size());
+        int next = 0;
+        for (const UnsafeValue& value : found) {
+            for (int line = next; line < value.line; ++line)
+                kept += lines.line(line) + '\n';
+            next = value.lastLine + 1;
+        }
+        for (int line = next; line < lines.count(); ++line)
+            kept += lines.line(line) + '\n';
+        kept.chop(1);
+        text = kept;
     }
+}
+
+QString namedKeys(const QStringList& keys)
+{
+    constexpr int mostNamed = 10;
+    // A key of a made-up file can be as long as the file.
+    constexpr int longestKey = 60;
+    QStringList named;
+    for (int i = 0; i < keys.size() && i < mostNamed; ++i) {
+        const QString& key = keys.at(i);
+        named << (key.size() > longestKey ? key.left(longestKey) + QChar(0x2026) : key);
+    }
+    QString text = named.join(QStringLiteral(", "));
+    if (keys.size() > mostNamed)
+        text = QCoreApplication::translate("IniVariantCheck", "%1 und %n weitere", nullptr,
+                                           keys.size() - mostNamed)
+                   .arg(text);
+    return text;
+}
+
+QString namedKeys(const QVector<UnsafeValue>& values)
+{
+    QStringList keys;
+    for (const UnsafeValue& value : values)
+        keys << value.key;
+    return namedKeys(keys);
 }
 
 } // namespace IniVariantCheck

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // Qt's INI reader turns every "@Variant(...)" and "@DateTime(...)" value into a QVariant read
@@ -26,5 +27,9 @@ QVector<UnsafeValue> unsafeValues(const QByteArray& ini);
 
 // The text without the lines of its unsafe values, and the values removed.
 QByteArray withoutUnsafeValues(const QByteArray& ini, QVector<UnsafeValue>* removed = nullptr);
+
+// Keys for a message: at most ten of them, and the number of the others.
+QString namedKeys(const QStringList& keys);
+QString namedKeys(const QVector<UnsafeValue>& values);
 
 } // namespace IniVariantCheck

@@ -11,6 +11,7 @@
 #include "qr/CQrReaderButton.h"
 #include "qr/QrCodeTags.h"
 #include "settings/CLapTimeDelegate.h"
+#include "settings/CSortedRowsProxyModel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
 #include <QSqlQueryModel>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -36,7 +36,7 @@ CKovexRaceAnalyzer::CKovexRaceAnalyzer(QWidget* parent)
       m_filterLayout(new QGridLayout), m_buttonLayout(new QHBoxLayout),
       m_database(CDatabase::instance()), m_fastestLaps(new CFastestLapList(this)),
       m_raceways(new CRacewayList(this)), m_drivers(new CDriverList(this)),
-      m_cars(new CCarList(this)), m_proxy(std::make_unique<QSortFilterProxyModel>()),
+      m_cars(new CCarList(this)), m_proxy(std::make_unique<CSortedRowsProxyModel>()),
       m_timeDelegate(new CLapTimeDelegate(this)), m_menu(new QMenu(m_view)),
       m_deleteAction(new QAction(tr("Löschen"), m_menu))
 {
@@ -181,8 +181,12 @@ void CKovexRaceAnalyzer::updateFastestLapView()
     m_trackId = currentFilter(m_trackBox);
     m_driverId = currentFilter(m_driverBox);
     m_carId = currentFilter(m_carBox);
-    m_proxy->setSourceModel(
-        m_fastestLaps->fastestLapDisplayModel(m_racewayId, m_trackId, m_carId, m_driverId));
+    // The proxy lets go of the list's model while it is queried, or it would order the list
+    // anew for every batch of fetched rows; given the whole list, it orders it once.
+    m_proxy->setSourceModel(nullptr);
+    QSqlQueryModel* laps =
+        m_fastestLaps->fastestLapDisplayModel(m_racewayId, m_trackId, m_carId, m_driverId);
+    m_proxy->setSourceModel(laps);
     if (m_view->model() != m_proxy.get())
         m_view->setModel(m_proxy.get());
     m_view->setSortingEnabled(true);

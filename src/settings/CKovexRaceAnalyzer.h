@@ -13,13 +13,13 @@ class CQrCodeReaderDialog;
 class CQrReaderButton;
 class CRacewayList;
 class CSettingsData;
+class CSortedRowsProxyModel;
 class QAction;
 class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
 class QMenu;
 class QPushButton;
-class QSortFilterProxyModel;
 class QTreeView;
 class QVBoxLayout;
 
@@ -89,7 +89,7 @@ private:
     CDriverList* m_drivers;
     CCarList* m_cars;
     CSettingsData* m_settings = nullptr;
-    std::unique_ptr<QSortFilterProxyModel> m_proxy;
+    std::unique_ptr<CSortedRowsProxyModel> m_proxy;
     CQrCodeReaderDialog* m_qrDialog = nullptr;
     CLapTimeDelegate* m_timeDelegate;
     QMenu* m_menu;

@@ -1,6 +1,7 @@
 #include "settings/CKovexRaceSettings.h"
 
 #include "model/CRaceSettings.h"
+#include "model/IniVariantCheck.h"
 #include "platform/dialogs/CDialogs.h"
 #include "settings/CRaceDataCaptureTab.h"
 #include "settings/CRaceFuelTab.h"
@@ -9,6 +10,7 @@
 #include "settings/CRaceTrainingTab.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
@@ -145,10 +147,16 @@ void CKovexRaceSettings::importSettings()
         return;
     CRaceSettings imported;
     QString error;
+    QStringList unreadable;
     // A file from elsewhere that cannot be read as race settings changes nothing shown.
-    if (!imported.loadFromFile(fileName, &error)) {
+    if (!imported.loadFromFile(fileName, &error, &unreadable)) {
         CDialogs::instance().warning(this, tr("Renneinstellungen importieren ..."), error);
         return;
     }
     copyRaceSettingsToUi(imported);
+    if (!unreadable.isEmpty())
+        CDialogs::instance().warning(
+            this, tr("Renneinstellungen importieren ..."),
+            tr("Einige Werte der Datei %1 sind nicht lesbar, für sie gelten die Standardwerte: %2")
+                .arg(QDir::toNativeSeparators(fileName), IniVariantCheck::namedKeys(unreadable)));
 }

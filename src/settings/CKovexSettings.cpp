@@ -54,7 +54,8 @@ int CKovexSettings::execDialog()
 
 void CKovexSettings::fill()
 {
-    m_settings->load();
+    if (!m_unsaved)
+        m_settings->load();
     m_carTab->setGuestCarsVisible(m_settings->guestCarsVisible());
     m_carTab->vUpdateCarsList();
     m_driverTab->updateDriverList();
@@ -79,7 +80,8 @@ void CKovexSettings::storeSettings()
     m_storageTab->store(*m_settings);
     m_networkTab->store(*m_settings);
     m_qrCodeTab->store(*m_settings);
-    if (!m_settings->save())
+    m_unsaved = !m_settings->save();
+    if (m_unsaved)
         CDialogs::instance().warning(
             this, tr("Einstellungen nicht gespeichert"),
             tr("Die Einstellungen konnten nicht gespeichert werden. Sie gelten nur bis zum "

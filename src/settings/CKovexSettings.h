@@ -28,7 +28,8 @@ public:
     ~CKovexSettings() override;
 
     // Reloads the record from the settings store, fills every tab and runs the dialog; 1 after
-    // OK (the settings are saved), 0 otherwise.
+    // OK (the settings are saved), 0 otherwise. After a save that failed, the record in memory
+    // is what holds until a save succeeds, so it is shown instead of the store.
     int execDialog();
 
     CRacewayTab* racewayTab() const { return m_racewayTab; }
@@ -56,6 +57,8 @@ private:
     QPushButton* m_okButton;
     QPushButton* m_cancelButton;
     CSettingsData* m_settings;
+    // The last OK could not write the store: the store holds older settings than the record.
+    bool m_unsaved = false;
     QTabWidget* m_tabs;
     CRacewayList* m_raceways;
     CRacewayWizard* m_wizard;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -43,6 +44,17 @@ CSettingsListTab::CSettingsListTab(const QString& caption, QWidget* parent)
     m_deleteAction = new QAction(tr("Löschen"), menu);
     m_qrCodeAction = new QAction(tr("QR &Code"), menu);
     m_view->addActions({m_editAction, m_deleteAction, m_qrCodeAction});
+    m_view->installEventFilter(this);
+}
+
+bool CSettingsListTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CSettingsListTab::showRows(QAbstractItemModel* model, const QVector<int>& ids)

@@ -36,6 +36,10 @@ public:
 protected:
     explicit CSettingsListTab(const QString& caption, QWidget* parent);
 
+    // Return and Enter on the list end there: activating a row has no effect, and the dialog's
+    // default button must not take the key either.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     QGridLayout* gridLayout() const { return m_layout; }
     // Shows the model (owned elsewhere) with the ids of its rows.
     void showRows(QAbstractItemModel* model, const QVector<int>& ids);

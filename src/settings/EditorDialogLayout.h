@@ -8,10 +8,12 @@
 #include <QVBoxLayout>
 
 // The editors' common frame: their fields above, then a row with an optional button on the
-// left and "&Ok" and "&Abbrechen" on the right; Ok accepts, Abbrechen closes.
+// left and "&Ok" and "&Abbrechen" on the right; Ok accepts, Abbrechen closes. Ok is the default
+// button, which Return in a field presses; otherwise the first push button made would be.
 inline void layOutEditorDialog(QDialog* dialog, QGridLayout* fields, QPushButton* ok,
                                QPushButton* cancel, QWidget* leftButton = nullptr)
 {
+    ok->setDefault(true);
     auto* buttons = new QHBoxLayout;
     if (leftButton)
         buttons->addWidget(leftButton);

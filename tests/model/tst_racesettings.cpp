@@ -3,6 +3,7 @@
 #include "model/CRaceSettings.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -149,6 +150,9 @@ void fillSlots(CRaceSettings& s)
     }
     s.setRaceway(sampleRaceway());
 }
+
+// The argument that makes the test executable the child of exportOverAHostileFile.
+constexpr char exportArgument[] = "--export-sample-onto";
 
 QString path(const QString& name)
 {
@@ -476,10 +480,13 @@ private slots:
         CRaceSettings s;
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("stutter frequency .* out of range"));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("tank size .* unusable"));
-        s.loadFromFile(file.fileName());
-        QCOMPARE(s.numberOfLaps(), 0);
-        QVERIFY(!s.startDelay().isValid());
-        QCOMPARE(s.startLightsMaxDelay(), 0u);
+        QStringList unreadable;
+        QVERIFY(s.loadFromFile(file.fileName(), nullptr, &unreadable));
+        // What cannot be read gives its load default; values out of range are bounded.
+        QCOMPARE(unreadable, (QStringList{"startDelay", "startLightsMaxDelay", "numberOfLaps"}));
+        QCOMPARE(s.numberOfLaps(), 10);
+        QCOMPARE(s.startDelay(), QTime(0, 0, 5));
+        QCOMPARE(s.startLightsMaxDelay(), 2500u);
         QCOMPARE(s.fuelSettings().tankSize(), CFuelSettings::minTankSize);
         QCOMPARE(s.fuelSettings().emptyFuelStutterFrequency(), 1);
         QCOMPARE(s.fuelSettings().fuelFunction(), 0);
@@ -544,6 +551,76 @@ private slots:
             QCOMPARE(s.numberOfLaps(), laps); // the record is left as it was
             QVERIFY2(error.contains("winningTargetTime"), qPrintable(error));
         }
+    }
+
+    // An export is a new file: nothing of what the file held before stays in it.
+    void exportOverAnExistingFile()
+    {
+        QFile old(path("old.rsf"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("[DefaultRaceSettings]\nnumberOfLaps=99\nforeignKey=1\n"
+                  "winningTargetTime=@Variant(\\0\\0\\0\\n\\0\\0\\0\\0)\n[Other]\nkept=yes\n");
+        old.close();
+
+        const CRaceSettings s = sampleSettings();
+        QVERIFY(s.saveToFile(old.fileName()));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        const QByteArray text = old.readAll();
+        old.close();
+        QVERIFY2(!text.contains("foreignKey") && !text.contains("kept") &&
+                     !text.contains("[Other]"),
+                 text.constData());
+        QVERIFY(text.contains("numberOfLaps=30\n"));
+        QCOMPARE(QDir::current().entryList({"rsf-*", "*.lock"}, QDir::Files), QStringList());
+
+        CRaceSettings loaded;
+        QString error;
+        QVERIFY2(loaded.loadFromFile(old.fileName(), &error), qPrintable(error));
+        QCOMPARE(scalars(loaded), scalars(s));
+    }
+
+    // The old file is never read: a value made to abort Qt's reader cannot stop an export. Run
+    // in a child process, so an abort fails this test and not the whole run.
+    void exportOverAHostileFile()
+    {
+        QFile hostile(path("hostile-export.rsf"));
+        QVERIFY(hostile.open(QIODevice::WriteOnly));
+        hostile.write("[DefaultRaceSettings]\n"
+                      "numberOfLaps=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n");
+        hostile.close();
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(exportArgument), hostile.fileName()});
+        QVERIFY(child.waitForFinished(120000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+
+        CRaceSettings loaded;
+        QString error;
+        QVERIFY2(loaded.loadFromFile(hostile.fileName(), &error), qPrintable(error));
+        QCOMPARE(loaded.numberOfLaps(), sampleSettings().numberOfLaps());
+    }
+
+    // A made-up file can hold thousands of refused values; the message stays readable.
+    void refusalNamesAtMostTenKeys()
+    {
+        QFile file(path("many.rsf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[DefaultRaceSettings]\n");
+        for (int key = 1; key <= 25; ++key)
+            file.write(QByteArray("key") + QByteArray::number(key) +
+                       "=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)\n");
+        file.close();
+
+        QString error;
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("many.rsf refused"));
+        QVERIFY(!CRaceSettings().loadFromFile(file.fileName(), &error));
+        QVERIFY2(error.contains("(key1, key2, key3, key4, key5, key6, key7, key8, key9, key10 "
+                                "und 15 weitere)"),
+                 qPrintable(error));
+        QVERIFY2(!error.contains("key11"), qPrintable(error));
     }
 
     void unwritableFileIsReported()
@@ -658,5 +735,14 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRaceSettings)
+// The child of exportOverAHostileFile: exports the sample settings onto the file it is given.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], exportArgument) == 0)
+        return sampleSettings().saveToFile(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    TestRaceSettings test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_racesettings.moc"

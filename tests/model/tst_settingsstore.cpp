@@ -53,6 +53,32 @@ private slots:
         QVERIFY(!text.contains("me="));
         QVERIFY(text.contains("startDelay="));
     }
+
+    // Every refused value goes, continued lines with it, whatever stands between them.
+    void manyUnsafeValuesAreDropped()
+    {
+        const QString fileName = SettingsStore::userFiles().first();
+        QByteArray ini = "[DefaultRaceSettings]\r\n";
+        for (int key = 0; key < 200; ++key) {
+            ini += "bad" + QByteArray::number(key) + "=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)";
+            ini += key % 3 == 0 ? "\\\n  , 1\n" : "\r\n";
+            ini += "good" + QByteArray::number(key) + "=" + QByteArray::number(key) + "\n";
+        }
+        {
+            QFile store(fileName);
+            QVERIFY(store.open(QIODevice::WriteOnly));
+            store.write(ini);
+        }
+        for (int key = 0; key < 200; ++key)
+            QTest::ignoreMessage(
+                QtDebugMsg,
+                QRegularExpression(QStringLiteral("the value of bad%1 .* dropped").arg(key)));
+        QScopedPointer<QSettings> settings(SettingsStore::create());
+        settings->beginGroup("DefaultRaceSettings");
+        QCOMPARE(settings->childKeys().size(), 200);
+        for (int key = 0; key < 200; ++key)
+            QCOMPARE(settings->value(QStringLiteral("good%1").arg(key)).toInt(), key);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -104,6 +104,8 @@ private slots:
     void automaticNameGrowsUntilTheOperatorTypesOne();
     void operatorChosenClassReplacesAnUnknownOne();
     void distanceChangesOnlyAfterChange();
+    void returnInAFieldPressesOk_data();
+    void returnInAFieldPressesOk();
     void configureEditorAppliesAtOnce_data();
     void configureEditorAppliesAtOnce();
 
@@ -325,7 +327,8 @@ void TestCarEditors::automaticNameGrowsUntilTheOperatorTypesOne()
         // Erasing the typed name hands it back to the composition when the field is left.
         name->selectAll();
         QTest::keyClick(name, Qt::Key_Delete);
-        QTest::keyClick(name, Qt::Key_Return);
+        QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(name, &left);
         QCOMPARE(name->text(), QString("Porsche"));
         QTest::keyClicks(number, "12");
         QCOMPARE(name->text(), QString("Porsche #12"));
@@ -379,6 +382,34 @@ void TestCarEditors::distanceChangesOnlyAfterChange()
         QVERIFY(!child<QPushButton>(dlg, "changeDistance")->isChecked());
     });
     QCOMPARE(m_editor->editCar(&car), 1);
+}
+
+void TestCarEditors::returnInAFieldPressesOk_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("name") << "name";
+    QTest::newRow("comment") << "comment";
+    QTest::newRow("scale") << "scale";
+    QTest::newRow("tank size") << "tankSize";
+}
+
+// Return in a field confirms the car, as in the other editors; it never unlocks the distance.
+void TestCarEditors::returnInAFieldPressesOk()
+{
+    QFETCH(QString, field);
+    m_editor = std::make_unique<CCarEditorDlg>(nullptr);
+    CCar car = fullCar();
+    onNextModal([field](QWidget* dlg) {
+        QWidget* edit = child<QWidget>(dlg, field);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dlg->isVisible()) {
+            qobject_cast<QDialog*>(dlg)->reject();
+            QFAIL("Return left the editor open");
+        }
+    });
+    QCOMPARE(m_editor->editCar(&car), 1);
+    QCOMPARE(car.distanceDriven(), fullCar().distanceDriven());
 }
 
 void TestCarEditors::configureEditorAppliesAtOnce_data()

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTreeView>
@@ -126,6 +127,8 @@ private slots:
     void filtersSelectTheirLaps_data();
     void filtersSelectTheirLaps();
     void deleteRemovesTheSelectedRowAfterSorting();
+    void sortedListIsPlacedOnceOnAFilterChange_data();
+    void sortedListIsPlacedOnceOnAFilterChange();
     void qrCodeChoosesDriverOrCar_data();
     void qrCodeChoosesDriverOrCar();
     void exportFormats_data();
@@ -261,6 +264,81 @@ void TestFastestLapViewer::deleteRemovesTheSelectedRowAfterSorting()
     viewer.deleteAction()->trigger(); // nothing selected: no question, a refresh
     QCOMPARE(dialogs.count("question"), 2);
     Q_UNUSED(f);
+}
+
+void TestFastestLapViewer::sortedListIsPlacedOnceOnAFilterChange_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::newRow("driver, ascending") << 1 << Qt::AscendingOrder;
+    QTest::newRow("car, descending") << 2 << Qt::DescendingOrder;
+    QTest::newRow("lane, descending") << 3 << Qt::DescendingOrder;
+    QTest::newRow("time, ascending") << 4 << Qt::AscendingOrder;
+}
+
+// More laps than the list's model fetches at a time: sorted, the list is placed anew once,
+// not batch by batch among the rows already shown.
+void TestFastestLapViewer::sortedListIsPlacedOnceOnAFilterChange()
+{
+    QFETCH(int, column);
+    QFETCH(Qt::SortOrder, order);
+    const Fixture f = buildFixture();
+    CFastestLapList list;
+    const QStringList drivers = f.drivers.keys();
+    const QStringList cars = f.cars.keys();
+    QSqlDatabase::database().transaction();
+    for (int i = 0; i < 900; ++i) {
+        CFastestLap entry;
+        entry.setRacewayId(f.raceway);
+        entry.setTrackId(f.tracks.at(i % 4));
+        entry.setDriverId(f.drivers[drivers.at(i % 3)]);
+        entry.setCarId(f.cars[cars.at((i / 3) % 3)]);
+        entry.setTime(10000 + (i * 7919) % 5000);
+        list.addFastestLap(entry);
+    }
+    QSqlDatabase::database().commit();
+
+    CKovexRaceAnalyzer viewer;
+    viewer.refill();
+    viewer.view()->sortByColumn(column, order);
+    viewer.trackBox()->setCurrentIndex(2);
+    QAbstractItemModel* shown = viewer.view()->model();
+    QSignalSpy inserted(shown, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(shown, &QAbstractItemModel::modelReset);
+    QVERIFY(inserted.isValid() && reset.isValid());
+    viewer.trackBox()->setCurrentIndex(0);
+    QCOMPARE(inserted.count(), 0);
+    QVERIFY(reset.count() > 0);
+    QCOMPARE(shown->rowCount(), 906);
+
+    CKovexRaceAnalyzer fresh;
+    fresh.refill();
+    fresh.view()->sortByColumn(column, order);
+    QCOMPARE(viewer.shownIds(), fresh.shownIds());
+
+    // Sorting by another column keeps the selected entry selected.
+    viewer.view()->selectionModel()->select(
+        shown->index(5, 1), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const int selected = shown->index(5, 0).data().toInt();
+    viewer.view()->sortByColumn(column == 4 ? 1 : 4, Qt::DescendingOrder);
+    const QModelIndexList rows = viewer.view()->selectionModel()->selectedRows(0);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().data().toInt(), selected);
+    viewer.view()->sortByColumn(column, order);
+    for (int row = 1; row < shown->rowCount(); ++row) {
+        const QVariant before = shown->index(row - 1, column).data();
+        const QVariant after = shown->index(row, column).data();
+        const bool sorted =
+            column == 1 || column == 2
+                ? (order == Qt::AscendingOrder ? before.toString() <= after.toString()
+                                               : before.toString() >= after.toString())
+                : (order == Qt::AscendingOrder ? before.toInt() <= after.toInt()
+                                               : before.toInt() >= after.toInt());
+        QVERIFY2(sorted, qPrintable(QStringLiteral("row %1").arg(row)));
+        // Equal values keep the query's order, fastest first.
+        if (before == after)
+            QVERIFY(shown->index(row - 1, 4).data().toInt() <= shown->index(row, 4).data().toInt());
+    }
 }
 
 void TestFastestLapViewer::qrCodeChoosesDriverOrCar_data()

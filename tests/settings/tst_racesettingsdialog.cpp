@@ -199,6 +199,7 @@ private slots:
     void cancelAfterImportOrDefaultsLeavesTheRecord();
     void exportThenImportGivesTheSameRecord();
     void importOfAHostileFileChangesNothing();
+    void unreadableImportedValuesTakeTheDefaults();
     void exportCancelledWritesNothing();
     void exportFailureIsReported();
     void storeAsDefaults_data();
@@ -437,6 +438,47 @@ void TestRaceSettingsDialog::importOfAHostileFileChangesNothing()
     QCOMPARE(dialogs.count("warning"), 1);
     QVERIFY(!dialogs.lastText("warning").isEmpty());
     QCOMPARE(dialogFields(edited), dialogFields(record));
+}
+
+// Each value the file holds but cannot be read gives its default, not what was shown before;
+// one message names them all.
+void TestRaceSettingsDialog::unreadableImportedValuesTakeTheDefaults()
+{
+    const QString file = m_dir.filePath("broken.rsf");
+    QFile broken(file);
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("[DefaultRaceSettings]\nstartDelay=garbage\nendTime=25:99:99\nnumberOfLaps=42\n"
+                 "startLightsMaxDelay=-1\nallMaxRounds=vielleicht\n"
+                 "DefaultFuelSettings\\refuelAmount=viel\nTraining\\trainingTime=1 Minute\n");
+    broken.close();
+    const QString readable = m_dir.filePath("readable.rsf");
+    QFile onlyLaps(readable);
+    QVERIFY(onlyLaps.open(QIODevice::WriteOnly));
+    onlyLaps.write("[DefaultRaceSettings]\nnumberOfLaps=42\n");
+    onlyLaps.close();
+    CRaceSettings expected;
+    QVERIFY(expected.loadFromFile(readable));
+    expected = withParticipants(expected, {true, true, true});
+
+    CFakeDialogs dialogs;
+    dialogs.fileNames << file;
+    const CRaceSettings record = withParticipants(everyFieldChanged(), {true, true, true});
+    CRaceSettings edited = record;
+    m_dialog = std::make_unique<CKovexRaceSettings>(&edited);
+    onNextModalPress("&Ok", [](QWidget* dlg) {
+        QVERIFY(clickButton(dlg, "&Importieren"));
+        QCOMPARE(child<QTimeEdit>(dlg, "startDelay")->time(), QTime(0, 0, 5));
+        QCOMPARE(child<QTimeEdit>(dlg, "endTime")->time(), QTime(0, 5, 0));
+    });
+    QCOMPARE(m_dialog->execDialog(), int(QDialog::Accepted));
+    QCOMPARE(dialogFields(edited), dialogFields(expected));
+    QCOMPARE(untouchedFields(edited), untouchedFields(record));
+    QCOMPARE(dialogs.count("warning"), 1);
+    const QString text = dialogs.lastText("warning");
+    for (const char* key : {"startDelay", "endTime", "startLightsMaxDelay", "allMaxRounds",
+                            "DefaultFuelSettings\\refuelAmount", "Training\\trainingTime"})
+        QVERIFY2(text.contains(QLatin1String(key)), qPrintable(text));
+    QVERIFY2(!text.contains("numberOfLaps"), qPrintable(text));
 }
 
 void TestRaceSettingsDialog::exportCancelledWritesNothing()

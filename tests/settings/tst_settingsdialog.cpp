@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,6 +102,7 @@ private slots:
     void openingReloadsTheStore();
     void emptyFolderRefusesOk();
     void unwritableStoreIsReported();
+    void reopeningAfterAFailedSaveKeepsTheRecord();
     void racewayTabReportsChangedRaceway();
 
     void displayNormalises_data();
@@ -254,6 +256,49 @@ void TestSettingsDialog::unwritableStoreIsReported()
     QCOMPARE(dialogs.count("warning"), 1);
     QCOMPARE(dialogs.calls.last().title, QStringLiteral("Einstellungen nicht gespeichert"));
     QVERIFY(QDir(file).removeRecursively());
+}
+
+// The message says the settings hold until the program ends: until a save succeeds, opening
+// the dialog again shows the record in memory, and Abbrechen keeps it.
+void TestSettingsDialog::reopeningAfterAFailedSaveKeepsTheRecord()
+{
+    // A file where the store's folder belongs: no one, root included, can write the store, and
+    // there is no file to read either.
+    const QString folder = QFileInfo(SettingsStore::userFiles().first()).absolutePath();
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    CFakeDialogs dialogs;
+    CSettingsData settings;
+    CKovexSettings dialog(&settings);
+    auto portEdit = [&dialog]() { return dialog.networkTab()->findChild<QLineEdit*>(); };
+    onNextModalPress("&Ok", [&portEdit](QWidget*) { portEdit()->setText("4711"); });
+    QCOMPARE(dialog.execDialog(), 1);
+    QCOMPARE(dialogs.count("warning"), 1);
+    QCOMPARE(settings.port(), quint16(4711));
+
+    onNextModalPress("&Abbrechen", [&portEdit](QWidget*) {
+        QCOMPARE(portEdit()->text(), QStringLiteral("4711"));
+    });
+    QCOMPARE(dialog.execDialog(), 0);
+    QCOMPARE(settings.port(), quint16(4711));
+
+    // Once the store can be written again, Ok saves the record, and the store counts again.
+    QVERIFY(QFile::remove(folder));
+    onNextModalPress(
+        "&Ok", [&portEdit](QWidget*) { QCOMPARE(portEdit()->text(), QStringLiteral("4711")); });
+    QCOMPARE(dialog.execDialog(), 1);
+    QCOMPARE(dialogs.count("warning"), 1);
+    QCOMPARE(stored().port(), quint16(4711));
+    CSettingsData other = stored();
+    other.setPort(5000);
+    QVERIFY(other.save());
+    onNextModalPress("&Abbrechen", [&portEdit](QWidget*) {
+        QCOMPARE(portEdit()->text(), QStringLiteral("5000"));
+    });
+    QCOMPARE(dialog.execDialog(), 0);
+    QCOMPARE(settings.port(), quint16(5000));
 }
 
 void TestSettingsDialog::racewayTabReportsChangedRaceway()

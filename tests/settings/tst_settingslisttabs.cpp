@@ -8,6 +8,8 @@
 #include "KurvomatTranslations.h"
 #include "database/CCarList.h"
 #include "database/CDriverList.h"
+#include "model/CSettingsData.h"
+#include "settings/CKovexSettings.h"
 #include "settings/CSettingsCarTab.h"
 #include "settings/CSettingsDriverTab.h"
 
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTranslator>
 #include <QTreeView>
 #include <QtTest>
@@ -119,6 +122,8 @@ private slots:
     void importsReadWhatOthersWrite_data();
     void importsReadWhatOthersWrite();
     void driverTabWorksByIdToo();
+    void returnOnARowLeavesTheDialogOpen_data();
+    void returnOnARowLeavesTheDialogOpen();
 
 private:
     std::unique_ptr<FreshDatabaseDir> m_dir;
@@ -581,6 +586,47 @@ void TestSettingsListTabs::driverTabWorksByIdToo()
              QStringLiteral("Sind Sie sicher, dass Sie die Fahrer Anna, Carla löschen möchten?"));
     QCOMPARE(CDriverList::count(), 1);
     QCOMPARE(CDriverList::driverWithId(ids["Bert"]).name(), QStringLiteral("Berta"));
+}
+
+void TestSettingsListTabs::returnOnARowLeavesTheDialogOpen_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::newRow("cars") << "cars";
+    QTest::newRow("drivers") << "drivers";
+}
+
+// Activating a row does nothing: Return on it neither opens an editor nor reaches the dialog,
+// whose default button would store every tab.
+void TestSettingsListTabs::returnOnARowLeavesTheDialogOpen()
+{
+    QFETCH(QString, tab);
+    addCars();
+    CDriverList drivers;
+    CDriver driver;
+    driver.setName("Anna");
+    drivers.addDriver(driver);
+
+    CFakeDialogs dialogs;
+    CSettingsData settings;
+    CKovexSettings dialog(&settings);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QVERIFY(accepted.isValid());
+    onNextModal([&dialog, tab](QWidget* modal) {
+        CSettingsListTab* list =
+            tab == "cars" ? static_cast<CSettingsListTab*>(dialog.carTab()) : dialog.driverTab();
+        dialog.tabs()->setCurrentWidget(list);
+        QTreeView* view = list->view();
+        view->setCurrentIndex(view->model()->index(0, 0));
+        view->setFocus();
+        for (int key : {Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(view, Qt::Key(key));
+        QVERIFY(modal->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), modal);
+        QVERIFY(clickButton(modal, "&Abbrechen"));
+    });
+    QCOMPARE(dialog.execDialog(), 0);
+    QCOMPARE(accepted.count(), 0);
+    QCOMPARE(dialogs.unexpected, 0);
 }
 
 QTEST_MAIN(TestSettingsListTabs)
