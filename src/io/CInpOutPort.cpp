@@ -26,6 +26,18 @@ void CInpOutPort::release()
     }
 }
 
+CInpOutPort::Settings CInpOutPort::settings() const
+{
+    return Settings{m_baseAddress.load(), m_readOffset.load(), m_writeOffset.load()};
+}
+
+void CInpOutPort::restoreSettings(const Settings& settings)
+{
+    m_baseAddress.store(settings.baseAddress);
+    m_readOffset.store(settings.readOffset);
+    m_writeOffset.store(settings.writeOffset);
+}
+
 CInpOutPort::CInpOutPort()
 {
     // The library stays loaded after the QLibrary object is gone.

@@ -48,12 +48,10 @@ CParallelPortIo::CParallelPortIo(const QByteArray& configuration)
 CParallelPortIo::~CParallelPortIo()
 {
     m_thread.reset(); // stops the thread and waits for it
-    CInpOutPort::release();
 }
 
 void CParallelPortIo::createDriverAndThread()
 {
-    m_driver = CInpOutPort::instance();
     m_thread = std::make_unique<CPortThread>();
     m_thread->setReceiver(this);
     passAddressesOn();
