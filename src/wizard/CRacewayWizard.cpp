@@ -247,7 +247,8 @@ QStringList CRacewayWizard::inputProblems(const CRacewayWizardPage* page) const
         if (value == CInputPinWidget::noPin)
             problems << tr("Für diesen Sensor ist kein Pin gewählt.");
     } else {
-        if (!m_editing && !isLearned(input))
+        // An edit run keeps the stored patterns of the interface it started with.
+        if (!isLearned(input) && m_interfacePage->interfaceChangedInRun())
             problems << tr("Der Zustand wurde nicht mit \"Ermitteln\" bestimmt.");
         if (input != 0 && value == io->inputPattern(0))
             problems << tr("Der Zustand gleicht dem Zustand \"offen\": der Sensor wäre nie "

@@ -413,8 +413,20 @@ bool CRwWizardIoInterfacePage::isComplete()
 
 void CRwWizardIoInterfacePage::resetPage()
 {
-    if (!wizard()->isEditing())
+    if (!wizard()->isEditing()) {
         releaseInterface();
+        m_storedType = -1;
+    }
+}
+
+bool CRwWizardIoInterfacePage::interfaceChangedInRun() const
+{
+    if (m_storedType < 0 || !m_io || m_io->ioType() != m_storedType)
+        return true;
+    if (m_storedType != CRacewayIo::ParallelPort)
+        return false;
+    const auto* port = static_cast<const CParallelPortIo*>(m_io);
+    return port->baseAddress() != m_storedAddress || port->inputOffset() != m_storedInputOffset;
 }
 
 void CRwWizardIoInterfacePage::releaseInterface()
@@ -550,9 +562,12 @@ void CRwWizardIoInterfacePage::setIoSettings(const QByteArray& configuration)
 {
     releaseInterface();
     m_io = CRacewayIoFactory::createFromConfiguration(configuration);
+    m_storedType = m_io->ioType();
     switch (m_io->ioType()) {
     case CRacewayIo::ParallelPort: {
         const auto* port = static_cast<const CParallelPortIo*>(m_io);
+        m_storedAddress = port->baseAddress();
+        m_storedInputOffset = port->inputOffset();
         setInterfaceIndex(ParallelPortIndex);
         m_address->setText(QStringLiteral("0x") + QString::number(port->baseAddress(), 16));
         m_inputRegister->setCurrentIndex(port->inputOffset());

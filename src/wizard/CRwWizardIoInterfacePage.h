@@ -54,6 +54,10 @@ public:
     // pointed at this raceway once the run has ended.
     void releaseInterface();
     CRacewayIo* interfaceObject() const { return m_io; }
+    // In an edit run: whether the run's interface is no longer the stored one (another kind, or
+    // a parallel port on another address or sensor register), so its stored patterns mean
+    // nothing. Always true in a new run.
+    bool interfaceChangedInRun() const;
 
     // The port lists are read again: ports plugged in or out since are seen, and a chosen port
     // that is not found now stays chosen, marked as not found.
@@ -112,6 +116,11 @@ private:
     QLabel* m_inputRegisterLabel;
     QComboBox* m_inputRegister;
     CRacewayIo* m_io = nullptr;
+    // The stored interface of an edit run: type code (-1 in a new run), and for a parallel port
+    // its address and sensor register.
+    int m_storedType = -1;
+    int m_storedAddress = 0;
+    int m_storedInputOffset = 0;
     QLabel* m_outputRegisterLabel;
     QComboBox* m_outputRegister;
     QLabel* m_parallelPortHelp;
