@@ -119,6 +119,22 @@ bool CInpOutPort::isLoaded() const
     return m_inp32 && m_out32;
 }
 
+CInpOutPort::Access CInpOutPort::readAccess() const
+{
+    if (!isLoaded())
+        return Access::NoDriver;
+    if (!m_status)
+        return Access::Usable;
+    switch (m_status(portAddress(m_baseAddress.load(), m_readOffset.load()))) {
+    case 0:
+        return Access::Usable;
+    case 1:
+        return Access::NoPort;
+    default:
+        return Access::NoPermission;
+    }
+}
+
 void CInpOutPort::reportAccessProblems() const
 {
     if (!isLoaded() || !m_status)

@@ -39,6 +39,16 @@ public:
     bool isLoaded() const;
     // Tells the debug channel when the port at the current addresses cannot be used.
     void reportAccessProblems() const;
+    enum class Access
+    {
+        Usable,
+        NoDriver,
+        NoPort,
+        NoPermission
+    };
+    // Whether the register at the current base address and read offset can be read; a driver
+    // that cannot tell counts as usable.
+    Access readAccess() const;
 
 private:
     using Inp32Function = short (*)(short);

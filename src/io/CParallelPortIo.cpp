@@ -119,6 +119,21 @@ uint CParallelPortIo::learnInput(int input)
     return setInputPattern(input, static_cast<uint>(m_driver->readPort()));
 }
 
+CRacewayIo::LearnState CParallelPortIo::learnState() const
+{
+    switch (m_driver->readAccess()) {
+    case CInpOutPort::Access::Usable:
+        return LearnState::Readable;
+    case CInpOutPort::Access::NoDriver:
+        return LearnState::NoDriver;
+    case CInpOutPort::Access::NoPort:
+        return LearnState::NoDevice;
+    case CInpOutPort::Access::NoPermission:
+        break;
+    }
+    return LearnState::NoPermission;
+}
+
 void CParallelPortIo::start()
 {
     if (m_thread->isPolling())

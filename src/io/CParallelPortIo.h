@@ -37,6 +37,7 @@ public:
     QBitArray getActiveInputs() override;
     void setOutput(int output, bool on) override;
     uint learnInput(int input) override;
+    LearnState learnState() const override;
     void start() override;
     void stop() override;
     bool isRunning() const override;

@@ -113,6 +113,8 @@ private slots:
     void noneRemovesABoxOfAReusedObject();
     void raceControlLearnsFromTheBox();
     void backToStartDropsTheObject();
+    void nothingReadKeepsTheField_data();
+    void nothingReadKeepsTheField();
     void raceParallelPortKeptThroughTheRun_data() { addRunEndRows(); }
     void raceParallelPortKeptThroughTheRun();
     void raceControlPortsKeptThroughTheRun_data() { addRunEndRows(); }
@@ -443,6 +445,54 @@ void TestInterfacePage::backToStartDropsTheObject()
     driver.back();
     driver.back();
     QVERIFY(!m_wizard->interfacePage()->interfaceObject());
+}
+
+void TestInterfacePage::nothingReadKeepsTheField_data()
+{
+    QTest::addColumn<int>("interfaceIndex");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<int>("portStatus");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("RaceControl box that reported nothing")
+        << int(CRwWizardIoInterfacePage::RaceControlIndex) << "pty" << 0 << "noch keinen Sensor";
+    QTest::newRow("RaceControl box whose port did not open")
+        << int(CRwWizardIoInterfacePage::RaceControlIndex) << "/dev/kurvomat-no-such-port" << 0
+        << "nicht verbunden";
+    QTest::newRow("no parallel port at the address")
+        << int(CRwWizardIoInterfacePage::ParallelPortIndex) << "" << 1 << "keinen Parallel Port";
+    QTest::newRow("parallel port not to be used")
+        << int(CRwWizardIoInterfacePage::ParallelPortIndex) << "" << 2 << "darf nicht benutzt";
+}
+
+void TestInterfacePage::nothingReadKeepsTheField()
+{
+    QFETCH(int, interfaceIndex);
+    QFETCH(QString, port);
+    QFETCH(int, portStatus);
+    QFETCH(QString, reason);
+    if (port == QLatin1String("pty"))
+        port = addPty()->slavePath();
+    m_ports->raceControl = QStringList{port};
+    m_port.setStatus(portStatus);
+    WizardDriver& driver = toInterfacePage();
+    m_wizard->interfacePage()->setInterfaceIndex(interfaceIndex);
+    m_wizard->interfacePage()->raceControlPortChoice(0)->setCurrentIndex(1);
+    if (interfaceIndex == CRwWizardIoInterfacePage::RaceControlIndex &&
+        !port.startsWith(QLatin1String("/dev/pts")))
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("did not open")));
+    driver.next();
+    driver.next();
+    const int input = driver.learnedInput();
+    QVERIFY(input >= 0);
+    auto* field = driver.page()->findChild<CPortStatusWidget*>()->findChild<QLineEdit*>();
+    const QString before = field->text();
+
+    QVERIFY(driver.learn());
+    QCOMPARE(m_dialogs->count("information"), 1);
+    QVERIFY2(m_dialogs->lastText("information").contains(reason),
+             qPrintable(m_dialogs->lastText("information")));
+    QCOMPARE(field->text(), before);
+    QVERIFY(!m_wizard->isLearned(input));
 }
 
 // The race polls the port at 0x378 (sensors in the status register, outputs in the data
