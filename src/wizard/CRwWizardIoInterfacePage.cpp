@@ -74,8 +74,14 @@ CRwWizardIoInterfacePage::CRwWizardIoInterfacePage(CRacewayWizard* wizard)
            "ersten Gerät. Für die nicht <br>vorhandenen Geräte wählen Sie bitte \"---\" aus."),
         this);
     m_raceControlHelp->setWordWrap(false);
-    for (int box = 0; box < raceControlBoxes; ++box)
+    // Two boxes a row, so all four fit the height of a small screen.
+    m_rcBoxes = new QWidget(this);
+    auto* boxGrid = new QGridLayout(m_rcBoxes);
+    boxGrid->setContentsMargins(0, 0, 0, 0);
+    for (int box = 0; box < raceControlBoxes; ++box) {
         buildRaceControlBox(box);
+        boxGrid->addWidget(m_rcGroup[box], box / 2, box % 2);
+    }
 
     m_cuHelp = new QLabel(tr("Zur Verbindung mit einer Carrera Control Unit wird ein<br>Datenkabel "
                              "benötigt, welches die Verbindung mittels<br>serieller Schnittstelle "
@@ -99,8 +105,7 @@ CRwWizardIoInterfacePage::CRwWizardIoInterfacePage(CRacewayWizard* wizard)
     grid->addWidget(m_inputRegister, 2, 1, Qt::AlignLeft);
     grid->addWidget(m_outputRegisterLabel, 3, 0, Qt::AlignLeft);
     grid->addWidget(m_outputRegister, 3, 1, Qt::AlignLeft);
-    for (int box = 0; box < raceControlBoxes; ++box)
-        grid->addWidget(m_rcGroup[box], 1 + box, 0, 1, 2);
+    grid->addWidget(m_rcBoxes, 1, 0, 4, 3);
     grid->addWidget(m_cuPortLabel, 1, 0, Qt::AlignLeft);
     grid->addWidget(m_cuPort, 1, 1, Qt::AlignLeft);
     grid->addWidget(m_at2560PortLabel, 1, 0, Qt::AlignLeft);
@@ -159,7 +164,7 @@ void CRwWizardIoInterfacePage::buildParallelPortWidgets()
 
 void CRwWizardIoInterfacePage::buildRaceControlBox(int box)
 {
-    auto* group = new QGroupBox(tr("RaceControl %1").arg(box + 1), this);
+    auto* group = new QGroupBox(tr("RaceControl %1").arg(box + 1), m_rcBoxes);
     group->setPalette(palette());
     m_rcGroup[box] = group;
     m_rcPortLabel[box] = new QLabel(tr("Anschluss: "), group);
@@ -344,6 +349,7 @@ void CRwWizardIoInterfacePage::hideRaceControlWidgets()
 {
     for (QGroupBox* group : m_rcGroup)
         group->hide();
+    m_rcBoxes->hide();
     m_raceControlHelp->hide();
 }
 
@@ -351,6 +357,7 @@ void CRwWizardIoInterfacePage::showRaceControlWidgets()
 {
     for (QGroupBox* group : m_rcGroup)
         group->show();
+    m_rcBoxes->show();
     m_raceControlHelp->show();
 }
 

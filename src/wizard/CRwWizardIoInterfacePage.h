@@ -125,6 +125,7 @@ private:
     QComboBox* m_outputRegister;
     QLabel* m_parallelPortHelp;
     QLabel* m_raceControlHelp;
+    QWidget* m_rcBoxes;
     std::array<QGroupBox*, raceControlBoxes> m_rcGroup{};
     std::array<QComboBox*, raceControlBoxes> m_rcPort{};
     std::array<QLabel*, raceControlBoxes> m_rcPortLabel{};
