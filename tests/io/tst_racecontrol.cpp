@@ -8,7 +8,10 @@
 #include "io/CRacewayIoEvent.h"
 
 #include <QDataStream>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -39,6 +42,30 @@ struct Link
     CRaceControl* link;
 };
 
+// The lock file the serial port takes for a device path, in the first writable of the
+// directories where QSerialPort looks; empty when none is writable.
+QString serialLockPath(const QString& devicePath)
+{
+    const QStringList directories = {
+        QStringLiteral("/var/lock"),
+        QStringLiteral("/etc/locks"),
+        QStringLiteral("/var/spool/locks"),
+        QStringLiteral("/var/spool/uucp"),
+        QStringLiteral("/tmp"),
+        QStringLiteral("/var/tmp"),
+        QStringLiteral("/var/lock/lockdev"),
+        QStringLiteral("/run/lock"),
+        QStandardPaths::writableLocation(QStandardPaths::TempLocation)};
+    QString name = devicePath.startsWith(QLatin1String("/dev/")) ? devicePath.mid(5) : devicePath;
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    for (const QString& directory : directories) {
+        const QFileInfo info(directory);
+        if (info.isDir() && info.isWritable())
+            return directory + QStringLiteral("/LCK..") + name;
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestRaceControl : public QObject
@@ -62,6 +89,7 @@ private slots:
 
     void boxKeepsItsNumber_data();
     void boxKeepsItsNumber();
+    void portOpensWhileItsNumberIsStillLocked();
     void sendRequestWithoutTransferMark();
     void libraryErrorSkipsTheByte();
     void disconnectForgetsTheLastWord();
@@ -304,6 +332,19 @@ void TestRaceControl::boxKeepsItsNumber()
     m_box->write(RaceControlEmulator::eventFrame(0x0206, 480));
     QTRY_COMPARE(m_recorder->inputs.size(), 1);
     QCOMPARE(m_io->learnInput(5), 0x0206u);
+}
+
+// Under load the next test program gets a pseudo-terminal number at once, while the lock of the
+// program that had it may still be there: a live program's lock on that number.
+void TestRaceControl::portOpensWhileItsNumberIsStillLocked()
+{
+    const QString lockPath = serialLockPath(m_pty->devicePath());
+    QVERIFY(!lockPath.isEmpty());
+    QLockFile otherProgram(lockPath);
+    QVERIFY(otherProgram.tryLock(0));
+    connectBox(0);
+    m_box->write(RaceControlEmulator::eventFrame(0x0201, 48));
+    QTRY_COMPARE(m_recorder->inputs.size(), 1);
 }
 
 void TestRaceControl::sendRequestWithoutTransferMark()

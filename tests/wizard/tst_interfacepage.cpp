@@ -478,7 +478,7 @@ void TestInterfacePage::nothingReadKeepsTheField()
     m_wizard->interfacePage()->setInterfaceIndex(interfaceIndex);
     m_wizard->interfacePage()->raceControlPortChoice(0)->setCurrentIndex(1);
     if (interfaceIndex == CRwWizardIoInterfacePage::RaceControlIndex &&
-        !port.startsWith(QLatin1String("/dev/pts")))
+        port.contains(QLatin1String("no-such-port")))
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("did not open")));
     driver.next();
     driver.next();
