@@ -96,6 +96,7 @@ private slots:
     void runningNeedsAnOpenPort();
     void refusedBoxStaysOpen();
     void receiverHandedBackWhenDeleted();
+    void borrowsEndingOutOfOrderRestoreTheFirstUser();
     void unpluggedBoxIsClosed();
 
     void configurationRoundTrip();
@@ -410,6 +411,33 @@ void TestRaceControl::refusedBoxStaysOpen()
     m_fake.setOpenBoxResult(3);
     QVERIFY(!Link()->connectRaceControl(m_pty->slavePath(), 0));
     QVERIFY(Link()->isConnected());
+}
+
+// Two interfaces borrow the link of the race's one; the earlier borrow ends first.
+void TestRaceControl::borrowsEndingOutOfOrderRestoreTheFirstUser()
+{
+    connectBox(0);
+    m_io->setSensitivity(60, 0);
+    PtyDevice second;
+    PtyDevice third;
+    auto first = std::make_unique<CRaceControlIo>();
+    first->setPortName(second.slavePath(), 0);
+    first->setSensitivity(120, 0);
+    first->reconnect();
+    auto last = std::make_unique<CRaceControlIo>();
+    last->setPortName(third.slavePath(), 0);
+    last->reconnect();
+    QCOMPARE(Link()->boxPortName(0), third.slavePath());
+
+    first.reset(); // the newer borrow still has the link
+    QCOMPARE(Link()->boxPortName(0), third.slavePath());
+    QVERIFY(Link()->isConnected());
+    last.reset();
+    QCOMPARE(Link()->boxPortName(0), m_pty->slavePath());
+    QCOMPARE(Link()->boxParameter1(0), 60);
+    QVERIFY(Link()->isConnected());
+    m_box->write(RaceControlEmulator::eventFrame(0x0201, 48));
+    QTRY_COMPARE(m_recorder->inputs.size(), 1);
 }
 
 void TestRaceControl::receiverHandedBackWhenDeleted()
