@@ -422,15 +422,15 @@ void CRwWizardIoInterfacePage::resetPage()
 {
     if (!wizard()->isEditing()) {
         releaseInterface();
-        m_storedType = -1;
+        m_storedInterfaceKept = false;
     }
 }
 
 bool CRwWizardIoInterfacePage::interfaceChangedInRun() const
 {
-    if (m_storedType < 0 || !m_io || m_io->ioType() != m_storedType)
+    if (!m_storedInterfaceKept || !m_io)
         return true;
-    if (m_storedType != CRacewayIo::ParallelPort)
+    if (m_io->ioType() != CRacewayIo::ParallelPort)
         return false;
     const auto* port = static_cast<const CParallelPortIo*>(m_io);
     return port->baseAddress() != m_storedAddress || port->inputOffset() != m_storedInputOffset;
@@ -483,6 +483,7 @@ WizardPage* CRwWizardIoInterfacePage::nextPage()
     if (!reuse) {
         releaseInterface();
         m_io = createInterface(index);
+        m_storedInterfaceKept = false;
     } else if (index == ParallelPortIndex) {
         auto* port = static_cast<CParallelPortIo*>(m_io);
         port->setBaseAddress(parallelPortAddress());
@@ -569,7 +570,7 @@ void CRwWizardIoInterfacePage::setIoSettings(const QByteArray& configuration)
 {
     releaseInterface();
     m_io = CRacewayIoFactory::createFromConfiguration(configuration);
-    m_storedType = m_io->ioType();
+    m_storedInterfaceKept = true;
     switch (m_io->ioType()) {
     case CRacewayIo::ParallelPort: {
         const auto* port = static_cast<const CParallelPortIo*>(m_io);

@@ -54,9 +54,10 @@ public:
     // pointed at this raceway once the run has ended.
     void releaseInterface();
     CRacewayIo* interfaceObject() const { return m_io; }
-    // In an edit run: whether the run's interface is no longer the stored one (another kind, or
-    // a parallel port on another address or sensor register), so its stored patterns mean
-    // nothing. Always true in a new run.
+    // In an edit run: whether the run's interface is no longer the stored one (replaced for
+    // another kind, even if the stored kind was chosen again, or a parallel port on another
+    // address or sensor register), so its stored patterns mean nothing. Always true in a new
+    // run.
     bool interfaceChangedInRun() const;
 
     // The port lists are read again: ports plugged in or out since are seen, and a chosen port
@@ -116,9 +117,9 @@ private:
     QLabel* m_inputRegisterLabel;
     QComboBox* m_inputRegister;
     CRacewayIo* m_io = nullptr;
-    // The stored interface of an edit run: type code (-1 in a new run), and for a parallel port
-    // its address and sensor register.
-    int m_storedType = -1;
+    // The stored interface of an edit run: whether the run still has the object made from it,
+    // and for a parallel port its address and sensor register.
+    bool m_storedInterfaceKept = false;
     int m_storedAddress = 0;
     int m_storedInputOffset = 0;
     QLabel* m_outputRegisterLabel;

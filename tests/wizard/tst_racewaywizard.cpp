@@ -753,15 +753,17 @@ void TestRacewayWizard::editWithChangedInterfaceAsks_data()
     QTest::addColumn<int>("interfaceIndex");
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("sensorRegister");
+    QTest::addColumn<bool>("detour"); // first on with another kind, then back
     QTest::addColumn<bool>("asks");
+    const int parallel = CRwWizardIoInterfacePage::ParallelPortIndex;
     QTest::newRow("another kind") << int(CRwWizardIoInterfacePage::IoWarrior24Index) << "0x278" << 1
-                                  << true;
-    QTest::newRow("parallel port on another address")
-        << int(CRwWizardIoInterfacePage::ParallelPortIndex) << "0x378" << 1 << true;
+                                  << false << true;
+    QTest::newRow("parallel port on another address") << parallel << "0x378" << 1 << false << true;
     QTest::newRow("parallel port, sensors in another register")
-        << int(CRwWizardIoInterfacePage::ParallelPortIndex) << "0x278" << 0 << true;
-    QTest::newRow("the stored parallel port")
-        << int(CRwWizardIoInterfacePage::ParallelPortIndex) << "0x278" << 1 << false;
+        << parallel << "0x278" << 0 << false << true;
+    QTest::newRow("another kind, then the stored port again")
+        << parallel << "0x278" << 1 << true << true;
+    QTest::newRow("the stored parallel port") << parallel << "0x278" << 1 << false << false;
 }
 
 void TestRacewayWizard::editWithChangedInterfaceAsks()
@@ -769,6 +771,7 @@ void TestRacewayWizard::editWithChangedInterfaceAsks()
     QFETCH(int, interfaceIndex);
     QFETCH(QString, address);
     QFETCH(int, sensorRegister);
+    QFETCH(bool, detour);
     QFETCH(bool, asks);
     CRaceway raceway = storedRaceway(CRwWizardIoInterfacePage::ParallelPortIndex);
     const QByteArray before = bytesOf(raceway);
@@ -779,6 +782,11 @@ void TestRacewayWizard::editWithChangedInterfaceAsks()
         [&](WizardDriver& driver) {
             driver.next();
             CRwWizardIoInterfacePage* page = m_wizard->interfacePage();
+            if (detour) {
+                page->setInterfaceIndex(CRwWizardIoInterfacePage::IoWarrior40Index);
+                driver.next();
+                driver.back();
+            }
             page->setInterfaceIndex(interfaceIndex);
             page->addressField()->setText(address);
             page->sensorRegisterChoice()->setCurrentIndex(sensorRegister);
