@@ -128,6 +128,7 @@ private:
     WizardDriver& toInterfacePage();
 
     FakeInpOut m_port;
+    FakeIowKit m_iow;
     FakeTramx m_tramx;
     std::unique_ptr<CFakeDialogs> m_dialogs;
     std::unique_ptr<PortListsForTest> m_ports;
@@ -139,6 +140,7 @@ private:
 void TestInterfacePage::init()
 {
     m_port.reset();
+    m_iow.reset(0x1500);
     m_tramx.setVersion(0x0100);
     m_tramx.setOpenBoxResult(0);
     m_dialogs = std::make_unique<CFakeDialogs>();
@@ -462,6 +464,8 @@ void TestInterfacePage::nothingReadKeepsTheField_data()
         << int(CRwWizardIoInterfacePage::ParallelPortIndex) << "" << 1 << "keinen Parallel Port";
     QTest::newRow("parallel port not to be used")
         << int(CRwWizardIoInterfacePage::ParallelPortIndex) << "" << 2 << "darf nicht benutzt";
+    QTest::newRow("no IO-Warrior plugged in")
+        << int(CRwWizardIoInterfacePage::IoWarrior24Index) << "" << 0 << "nicht gefunden";
 }
 
 void TestInterfacePage::nothingReadKeepsTheField()
@@ -474,6 +478,8 @@ void TestInterfacePage::nothingReadKeepsTheField()
         port = addPty()->slavePath();
     m_ports->raceControl = QStringList{port};
     m_port.setStatus(portStatus);
+    if (interfaceIndex == CRwWizardIoInterfacePage::IoWarrior24Index)
+        m_iow.reset(0);
     WizardDriver& driver = toInterfacePage();
     m_wizard->interfacePage()->setInterfaceIndex(interfaceIndex);
     m_wizard->interfacePage()->raceControlPortChoice(0)->setCurrentIndex(1);
