@@ -60,6 +60,21 @@ QObject* CCarreraCuThread::receiver() const
     return m_receivers.current();
 }
 
+CCarreraCuThread::Settings CCarreraCuThread::settings() const
+{
+    return Settings{portName(), isPolling()};
+}
+
+void CCarreraCuThread::restoreSettings(const Settings& settings)
+{
+    // A running loop keeps the port it opened; the name counts from its next start.
+    setPortName(settings.portName);
+    if (settings.polling && !isPolling())
+        startPolling();
+    else if (!settings.polling && isPolling())
+        stop();
+}
+
 void CCarreraCuThread::setPortName(const QString& portName)
 {
     QMutexLocker locker(&m_queueMutex);

@@ -28,6 +28,15 @@ public:
     // The last release stops the loop and waits for it before the object is deleted.
     static void release();
 
+    // What a borrowing user changes: the port and whether the loop polls.
+    struct Settings
+    {
+        QString portName;
+        bool polling = false;
+    };
+    Settings settings() const;
+    void restoreSettings(const Settings& settings);
+
     // The receiver set last gets the answers. A receiver that removes itself (or is deleted)
     // hands them back to the one set before it that still exists.
     void setReceiver(QObject* receiver);

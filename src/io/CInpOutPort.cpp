@@ -26,6 +26,18 @@ void CInpOutPort::release()
     }
 }
 
+CInpOutPort::Settings CInpOutPort::settings() const
+{
+    return Settings{m_baseAddress.load(), m_readOffset.load(), m_writeOffset.load()};
+}
+
+void CInpOutPort::restoreSettings(const Settings& settings)
+{
+    m_baseAddress.store(settings.baseAddress);
+    m_readOffset.store(settings.readOffset);
+    m_writeOffset.store(settings.writeOffset);
+}
+
 CInpOutPort::CInpOutPort()
 {
     // The library stays loaded after the QLibrary object is gone.
@@ -105,6 +117,22 @@ int CInpOutPort::writeOffset() const
 bool CInpOutPort::isLoaded() const
 {
     return m_inp32 && m_out32;
+}
+
+CInpOutPort::Access CInpOutPort::readAccess() const
+{
+    if (!isLoaded())
+        return Access::NoDriver;
+    if (!m_status)
+        return Access::Usable;
+    switch (m_status(portAddress(m_baseAddress.load(), m_readOffset.load()))) {
+    case 0:
+        return Access::Usable;
+    case 1:
+        return Access::NoPort;
+    default:
+        return Access::NoPermission;
+    }
 }
 
 void CInpOutPort::reportAccessProblems() const

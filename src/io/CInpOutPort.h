@@ -4,13 +4,23 @@
 
 // The one shared access object to the parallel-port driver library "inpout32", counted by its
 // users (each CPortThread and each CParallelPortIo holds one count). The address and offsets are
-// shared too: the last ones set are used by every parallel-port object. readPort() is called by
+// shared too: the last ones set are used by every parallel-port object; an interface object that
+// borrows the port puts them back when it goes (CSharedLinkUse). readPort() is called by
 // the polling thread and the GUI thread at once; the driver library serialises its own access.
 class CInpOutPort
 {
 public:
     static CInpOutPort* instance();
     static void release();
+
+    struct Settings
+    {
+        int baseAddress = 0x378;
+        int readOffset = 1;
+        int writeOffset = 0;
+    };
+    Settings settings() const;
+    void restoreSettings(const Settings& settings);
 
     // Addresses are base address + offset cut to 16 bits.
     // The register at base address + read offset, 16 bits widened with sign; 0 without driver.
@@ -29,6 +39,16 @@ public:
     bool isLoaded() const;
     // Tells the debug channel when the port at the current addresses cannot be used.
     void reportAccessProblems() const;
+    enum class Access
+    {
+        Usable,
+        NoDriver,
+        NoPort,
+        NoPermission
+    };
+    // Whether the register at the current base address and read offset can be read; a driver
+    // that cannot tell counts as usable.
+    Access readAccess() const;
 
 private:
     using Inp32Function = short (*)(short);

@@ -57,6 +57,11 @@ uint CIoWarriorIo::learnInput(int input)
     return setInputPattern(input, m_device->readPins());
 }
 
+CRacewayIo::LearnState CIoWarriorIo::learnState() const
+{
+    return m_device->isOpen() ? LearnState::Readable : LearnState::NoDevice;
+}
+
 void CIoWarriorIo::start()
 {
     if (!m_device->isOpen() || m_thread->isPolling())

@@ -27,6 +27,7 @@ public:
     QBitArray getActiveInputs() override;
     void setOutput(int output, bool on) override;
     uint learnInput(int input) override;
+    LearnState learnState() const override;
     // Starts the polling thread when a device is open; else does nothing.
     void start() override;
     void stop() override;

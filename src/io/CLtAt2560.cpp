@@ -57,6 +57,20 @@ QObject* CLtAt2560::receiver() const
     return m_receivers.current();
 }
 
+CLtAt2560::Settings CLtAt2560::settings() const
+{
+    return Settings{m_portName, m_connected};
+}
+
+void CLtAt2560::restoreSettings(const Settings& settings)
+{
+    setPortName(settings.portName);
+    if (!settings.connected)
+        disconnect();
+    else
+        connect();
+}
+
 void CLtAt2560::setPortName(const QString& name)
 {
     if (name == m_portName)

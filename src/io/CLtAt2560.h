@@ -30,6 +30,16 @@ public:
     static CLtAt2560* instance();
     static void release();
 
+    // What a borrowing user changes: the port and whether it is open.
+    struct Settings
+    {
+        QString portName;
+        bool connected = false;
+    };
+    Settings settings() const;
+    // Reopens the port only where the name or the open state differ.
+    void restoreSettings(const Settings& settings);
+
     void setReceiver(QObject* receiver);
     // A receiver going away hands the messages back to the one set before it.
     void removeReceiver(QObject* receiver);

@@ -48,12 +48,10 @@ CParallelPortIo::CParallelPortIo(const QByteArray& configuration)
 CParallelPortIo::~CParallelPortIo()
 {
     m_thread.reset(); // stops the thread and waits for it
-    CInpOutPort::release();
 }
 
 void CParallelPortIo::createDriverAndThread()
 {
-    m_driver = CInpOutPort::instance();
     m_thread = std::make_unique<CPortThread>();
     m_thread->setReceiver(this);
     passAddressesOn();
@@ -119,6 +117,21 @@ void CParallelPortIo::setOutput(int output, bool on)
 uint CParallelPortIo::learnInput(int input)
 {
     return setInputPattern(input, static_cast<uint>(m_driver->readPort()));
+}
+
+CRacewayIo::LearnState CParallelPortIo::learnState() const
+{
+    switch (m_driver->readAccess()) {
+    case CInpOutPort::Access::Usable:
+        return LearnState::Readable;
+    case CInpOutPort::Access::NoDriver:
+        return LearnState::NoDriver;
+    case CInpOutPort::Access::NoPort:
+        return LearnState::NoDevice;
+    case CInpOutPort::Access::NoPermission:
+        break;
+    }
+    return LearnState::NoPermission;
 }
 
 void CParallelPortIo::start()

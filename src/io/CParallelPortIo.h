@@ -1,10 +1,11 @@
 #pragma once
 
+#include "io/CInpOutPort.h"
 #include "io/CRacewayIo.h"
+#include "io/CSharedLinkUse.h"
 
 #include <memory>
 
-class CInpOutPort;
 class CPortThread;
 
 // The interface of a PC parallel port (type code 1): a polling thread reads the input register,
@@ -36,6 +37,7 @@ public:
     QBitArray getActiveInputs() override;
     void setOutput(int output, bool on) override;
     uint learnInput(int input) override;
+    LearnState learnState() const override;
     void start() override;
     void stop() override;
     bool isRunning() const override;
@@ -52,7 +54,7 @@ private:
     void passAddressesOn();
     void readConfiguration(const QByteArray& configuration);
 
-    CInpOutPort* m_driver = nullptr;
+    CSharedLinkUse<CInpOutPort> m_driver;
     int m_baseAddress = defaultBaseAddress;
     int m_inputOffset = 1;
     int m_outputOffset = 0;

@@ -126,6 +126,29 @@ bool CRaceControl::resolveExports()
     return all;
 }
 
+CRaceControl::Settings CRaceControl::settings() const
+{
+    Settings settings;
+    settings.parameters = m_parameters;
+    settings.portNames = m_portNames;
+    for (quint16 box = 0; box < boxCount; ++box)
+        settings.open[box] = isPortOpen(box);
+    return settings;
+}
+
+void CRaceControl::restoreSettings(const Settings& settings)
+{
+    disconnectRaceControl();
+    m_parameters = settings.parameters;
+    m_portNames = settings.portNames;
+    for (quint16 box = 0; box < boxCount; ++box) {
+        if (!settings.open[box])
+            continue;
+        connectRaceControl(m_portNames[box], box);
+        m_transferMarks[box] = true;
+    }
+}
+
 void CRaceControl::setReceiver(QObject* receiver)
 {
     m_receivers.set(receiver);

@@ -45,6 +45,18 @@ public:
     static CRaceControl* instance();
     static void release();
 
+    // What a borrowing user changes: each box's parameters and port and whether it is open.
+    struct Settings
+    {
+        std::array<CBoxParameters, boxCount> parameters{};
+        std::array<QString, boxCount> portNames;
+        std::array<bool, boxCount> open{};
+    };
+    Settings settings() const;
+    // Closes every port, takes the parameters and port names and opens the ports that were open;
+    // each box gets its parameters again at its next send request.
+    void restoreSettings(const Settings& settings);
+
     void setReceiver(QObject* receiver);
     // A receiver going away hands the events back to the one set before it.
     void removeReceiver(QObject* receiver);

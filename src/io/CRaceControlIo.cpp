@@ -38,6 +38,18 @@ uint CRaceControlIo::learnInput(int input)
     return setInputPattern(input, m_link->lastSensorWord());
 }
 
+CRacewayIo::LearnState CRaceControlIo::learnState() const
+{
+    if (!m_link->isLibraryLoaded())
+        return LearnState::NoDriver;
+    if (!m_link->isConnected())
+        return LearnState::NotConnected;
+    // A sensor word always carries its event code, so 0 is no word at all.
+    if (m_link->lastSensorWord() == 0)
+        return LearnState::NothingReported;
+    return LearnState::Readable;
+}
+
 void CRaceControlIo::start()
 {
     if (m_link->isConnected())

@@ -30,6 +30,7 @@ public:
     void setOutput(int output, bool on) override;
     // Stores the link's last activation word as the input's pattern and returns it.
     uint learnInput(int input) override;
+    LearnState learnState() const override;
     // Runs only while the link has a port open.
     void start() override;
     void stop() override;

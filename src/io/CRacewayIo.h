@@ -77,9 +77,22 @@ public:
     // True when the block's second int32 is the patterns marker.
     static bool isCurrentConfigurationFormat(const QByteArray& configuration);
 
+    // Whether learnInput() would read a word from the device now, and why not where the
+    // interface knows.
+    enum class LearnState
+    {
+        Readable,
+        NoDriver,        // the device library is missing
+        NoDevice,        // no device found (no parallel port at the address)
+        NoPermission,    // the device is there but may not be used
+        NotConnected,    // no port open
+        NothingReported, // connected, but the device has not sent an input yet
+    };
+
     virtual QBitArray getActiveInputs() = 0;
     virtual void setOutput(int output, bool on) = 0;
     virtual uint learnInput(int input) = 0;
+    virtual LearnState learnState() const { return LearnState::Readable; }
     virtual void start() = 0;
     // Asks the work to end and returns at once; isRunning() answers false once it has ended.
     virtual void stop() = 0;

@@ -247,7 +247,8 @@ QStringList CRacewayWizard::inputProblems(const CRacewayWizardPage* page) const
         if (value == CInputPinWidget::noPin)
             problems << tr("Für diesen Sensor ist kein Pin gewählt.");
     } else {
-        if (!m_editing && !isLearned(input))
+        // An edit run keeps the stored patterns of the interface it started with.
+        if (!isLearned(input) && m_interfacePage->interfaceChangedInRun())
             problems << tr("Der Zustand wurde nicht mit \"Ermitteln\" bestimmt.");
         if (input != 0 && value == io->inputPattern(0))
             problems << tr("Der Zustand gleicht dem Zustand \"offen\": der Sensor wäre nie "
@@ -269,6 +270,46 @@ QStringList CRacewayWizard::inputProblems(const CRacewayWizardPage* page) const
         }
     }
     return problems;
+}
+
+bool CRacewayWizard::learnInput(CRacewayIo* io, int input, uint* value)
+{
+    if (!io)
+        return false;
+    const QString problem = learnProblem(*io);
+    if (!problem.isEmpty()) {
+        CDialogs::instance().information(
+            this, tr("Rennstrecken Wizard"),
+            tr("Es wurde kein Zustand gelesen: %1<br><br>Der bisherige Wert bleibt erhalten.")
+                .arg(problem));
+        return false;
+    }
+    *value = io->learnInput(input);
+    markLearned(input);
+    return true;
+}
+
+QString CRacewayWizard::learnProblem(const CRacewayIo& io) const
+{
+    const bool parallelPort = io.ioType() == CRacewayIo::ParallelPort;
+    switch (io.learnState()) {
+    case CRacewayIo::LearnState::Readable:
+        break;
+    case CRacewayIo::LearnState::NoDriver:
+        return tr("Der Treiber der Hardware Schnittstelle wurde nicht gefunden.");
+    case CRacewayIo::LearnState::NoDevice:
+        return parallelPort ? tr("An der eingestellten Port Adresse gibt es keinen Parallel Port.")
+                            : tr("Die Hardware Schnittstelle wurde nicht gefunden.");
+    case CRacewayIo::LearnState::NoPermission:
+        return tr("Der Parallel Port an der eingestellten Port Adresse darf nicht benutzt werden.");
+    case CRacewayIo::LearnState::NotConnected:
+        return tr("Die Hardware Schnittstelle ist nicht verbunden: keine serielle Schnittstelle "
+                  "konnte geöffnet werden.");
+    case CRacewayIo::LearnState::NothingReported:
+        return tr("Die Hardware hat noch keinen Sensor gemeldet. Lösen Sie den Sensor aus und "
+                  "drücken Sie dann \"Ermitteln\".");
+    }
+    return QString();
 }
 
 bool CRacewayWizard::confirmLearnedInput(const CRacewayWizardPage* page)

@@ -104,6 +104,9 @@ public:
     // Inputs learned by "Ermitteln" or given a pin in this run.
     void markLearned(int input) { m_learnedInputs.insert(input); }
     bool isLearned(int input) const { return m_learnedInputs.contains(input); }
+    // "Ermitteln": reads input from the interface into value and marks it learned. When the
+    // interface has read nothing, the operator is told so and why, and value is left as it was.
+    bool learnInput(CRacewayIo* io, int input, uint* value);
     // Warns before the operator leaves a learning page whose input looks wrong: not learned, the
     // open state, or the same as an input learned on an earlier page. True to go on.
     bool confirmLearnedInput(const CRacewayWizardPage* page);
@@ -113,6 +116,7 @@ private:
     void writeBack(CRaceway& raceway) const;
     int runAndWrite(CRaceway* raceway);
     QStringList inputProblems(const CRacewayWizardPage* page) const;
+    QString learnProblem(const CRacewayIo& io) const;
 
     CRwWizardStartPage* m_startPage;
     CRwWizardOpenPage* m_openPage;

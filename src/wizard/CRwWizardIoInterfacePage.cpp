@@ -74,8 +74,14 @@ CRwWizardIoInterfacePage::CRwWizardIoInterfacePage(CRacewayWizard* wizard)
            "ersten Gerät. Für die nicht <br>vorhandenen Geräte wählen Sie bitte \"---\" aus."),
         this);
     m_raceControlHelp->setWordWrap(false);
-    for (int box = 0; box < raceControlBoxes; ++box)
+    // Two boxes a row, so all four fit the height of a small screen.
+    m_rcBoxes = new QWidget(this);
+    auto* boxGrid = new QGridLayout(m_rcBoxes);
+    boxGrid->setContentsMargins(0, 0, 0, 0);
+    for (int box = 0; box < raceControlBoxes; ++box) {
         buildRaceControlBox(box);
+        boxGrid->addWidget(m_rcGroup[box], box / 2, box % 2);
+    }
 
     m_cuHelp = new QLabel(tr("Zur Verbindung mit einer Carrera Control Unit wird ein<br>Datenkabel "
                              "benötigt, welches die Verbindung mittels<br>serieller Schnittstelle "
@@ -99,8 +105,7 @@ CRwWizardIoInterfacePage::CRwWizardIoInterfacePage(CRacewayWizard* wizard)
     grid->addWidget(m_inputRegister, 2, 1, Qt::AlignLeft);
     grid->addWidget(m_outputRegisterLabel, 3, 0, Qt::AlignLeft);
     grid->addWidget(m_outputRegister, 3, 1, Qt::AlignLeft);
-    for (int box = 0; box < raceControlBoxes; ++box)
-        grid->addWidget(m_rcGroup[box], 1 + box, 0, 1, 2);
+    grid->addWidget(m_rcBoxes, 1, 0, 4, 3);
     grid->addWidget(m_cuPortLabel, 1, 0, Qt::AlignLeft);
     grid->addWidget(m_cuPort, 1, 1, Qt::AlignLeft);
     grid->addWidget(m_at2560PortLabel, 1, 0, Qt::AlignLeft);
@@ -159,7 +164,7 @@ void CRwWizardIoInterfacePage::buildParallelPortWidgets()
 
 void CRwWizardIoInterfacePage::buildRaceControlBox(int box)
 {
-    auto* group = new QGroupBox(tr("RaceControl %1").arg(box + 1), this);
+    auto* group = new QGroupBox(tr("RaceControl %1").arg(box + 1), m_rcBoxes);
     group->setPalette(palette());
     m_rcGroup[box] = group;
     m_rcPortLabel[box] = new QLabel(tr("Anschluss: "), group);
@@ -344,6 +349,7 @@ void CRwWizardIoInterfacePage::hideRaceControlWidgets()
 {
     for (QGroupBox* group : m_rcGroup)
         group->hide();
+    m_rcBoxes->hide();
     m_raceControlHelp->hide();
 }
 
@@ -351,6 +357,7 @@ void CRwWizardIoInterfacePage::showRaceControlWidgets()
 {
     for (QGroupBox* group : m_rcGroup)
         group->show();
+    m_rcBoxes->show();
     m_raceControlHelp->show();
 }
 
@@ -413,8 +420,20 @@ bool CRwWizardIoInterfacePage::isComplete()
 
 void CRwWizardIoInterfacePage::resetPage()
 {
-    if (!wizard()->isEditing())
+    if (!wizard()->isEditing()) {
         releaseInterface();
+        m_storedInterfaceKept = false;
+    }
+}
+
+bool CRwWizardIoInterfacePage::interfaceChangedInRun() const
+{
+    if (!m_storedInterfaceKept || !m_io)
+        return true;
+    if (m_io->ioType() != CRacewayIo::ParallelPort)
+        return false;
+    const auto* port = static_cast<const CParallelPortIo*>(m_io);
+    return port->baseAddress() != m_storedAddress || port->inputOffset() != m_storedInputOffset;
 }
 
 void CRwWizardIoInterfacePage::releaseInterface()
@@ -464,6 +483,7 @@ WizardPage* CRwWizardIoInterfacePage::nextPage()
     if (!reuse) {
         releaseInterface();
         m_io = createInterface(index);
+        m_storedInterfaceKept = false;
     } else if (index == ParallelPortIndex) {
         auto* port = static_cast<CParallelPortIo*>(m_io);
         port->setBaseAddress(parallelPortAddress());
@@ -550,9 +570,12 @@ void CRwWizardIoInterfacePage::setIoSettings(const QByteArray& configuration)
 {
     releaseInterface();
     m_io = CRacewayIoFactory::createFromConfiguration(configuration);
+    m_storedInterfaceKept = true;
     switch (m_io->ioType()) {
     case CRacewayIo::ParallelPort: {
         const auto* port = static_cast<const CParallelPortIo*>(m_io);
+        m_storedAddress = port->baseAddress();
+        m_storedInputOffset = port->inputOffset();
         setInterfaceIndex(ParallelPortIndex);
         m_address->setText(QStringLiteral("0x") + QString::number(port->baseAddress(), 16));
         m_inputRegister->setCurrentIndex(port->inputOffset());

@@ -54,6 +54,11 @@ public:
     // pointed at this raceway once the run has ended.
     void releaseInterface();
     CRacewayIo* interfaceObject() const { return m_io; }
+    // In an edit run: whether the run's interface is no longer the stored one (replaced for
+    // another kind, even if the stored kind was chosen again, or a parallel port on another
+    // address or sensor register), so its stored patterns mean nothing. Always true in a new
+    // run.
+    bool interfaceChangedInRun() const;
 
     // The port lists are read again: ports plugged in or out since are seen, and a chosen port
     // that is not found now stays chosen, marked as not found.
@@ -112,10 +117,16 @@ private:
     QLabel* m_inputRegisterLabel;
     QComboBox* m_inputRegister;
     CRacewayIo* m_io = nullptr;
+    // The stored interface of an edit run: whether the run still has the object made from it,
+    // and for a parallel port its address and sensor register.
+    bool m_storedInterfaceKept = false;
+    int m_storedAddress = 0;
+    int m_storedInputOffset = 0;
     QLabel* m_outputRegisterLabel;
     QComboBox* m_outputRegister;
     QLabel* m_parallelPortHelp;
     QLabel* m_raceControlHelp;
+    QWidget* m_rcBoxes;
     std::array<QGroupBox*, raceControlBoxes> m_rcGroup{};
     std::array<QComboBox*, raceControlBoxes> m_rcPort{};
     std::array<QLabel*, raceControlBoxes> m_rcPortLabel{};

@@ -51,11 +51,9 @@ void CRwWizardOpenPage::setRacewayIo(CRacewayIo** io)
 
 void CRwWizardOpenPage::vScanPort()
 {
-    CRacewayIo* io = racewayIo();
-    if (!io)
-        return;
-    m_status->setValue(io->learnInput(0));
-    wizard()->markLearned(0);
+    uint value = 0;
+    if (wizard()->learnInput(racewayIo(), 0, &value))
+        m_status->setValue(value);
 }
 
 WizardPage* CRwWizardOpenPage::nextPage()

@@ -81,8 +81,9 @@ void CRwWizardSensorPage::vScanPort()
         return;
     if (takesSensorEvents())
         io->setReceiver(this);
-    m_status->setValue(io->learnInput(m_input));
-    wizard()->markLearned(m_input);
+    uint value = 0;
+    if (wizard()->learnInput(io, m_input, &value))
+        m_status->setValue(value);
 }
 
 WizardPage* CRwWizardSensorPage::nextPage()

@@ -4,7 +4,14 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+namespace {
+
+QSize s_screenAreaForTest;
+
+} // namespace
 
 ComplexWizard::ComplexWizard(QWidget* parent) : QDialog(parent)
 {
@@ -27,6 +34,44 @@ ComplexWizard::ComplexWizard(QWidget* parent) : QDialog(parent)
 
     m_mainLayout = new QVBoxLayout(this);
     m_mainLayout->addLayout(m_buttonLayout);
+}
+
+void ComplexWizard::setScreenAreaForTest(const QSize& area)
+{
+    s_screenAreaForTest = area;
+}
+
+void ComplexWizard::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitToPage();
+}
+
+// A wrapped text needs a height that depends on its width, which the layout's minimum size leaves
+// out: the wizard grows until the shown page has all its lines, wider where it would not fit the
+// screen's height, and never beyond the screen. It does not shrink for a smaller page.
+void ComplexWizard::fitToPage()
+{
+    if (!isVisible())
+        return;
+    const QSize area =
+        s_screenAreaForTest.isEmpty() ? screen()->availableGeometry().size() : s_screenAreaForTest;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const int maxWidth = qMax(minimumWidth(), area.width() - frame.width());
+    const int maxHeight = qMax(minimumHeight(), area.height() - frame.height());
+    const auto neededHeight = [this](int width) {
+        return m_mainLayout->hasHeightForWidth() ? m_mainLayout->totalHeightForWidth(width)
+                                                 : m_mainLayout->totalMinimumSize().height();
+    };
+    QSize size = this->size().boundedTo(QSize(maxWidth, maxHeight));
+    int needed = neededHeight(size.width());
+    while (needed > maxHeight && size.width() < maxWidth) {
+        size.setWidth(qMin(maxWidth, size.width() + 40));
+        needed = neededHeight(size.width());
+    }
+    size.setHeight(qMin(qMax(size.height(), needed), maxHeight));
+    if (size != this->size())
+        resize(size);
 }
 
 WizardPage* ComplexWizard::currentPage() const
@@ -107,4 +152,5 @@ void ComplexWizard::switchPage(WizardPage* oldPage)
         m_finishButton->setEnabled(false);
     }
     completeStateChanged();
+    fitToPage();
 }

@@ -26,6 +26,10 @@ public:
     QPushButton* nextButton() const { return m_nextButton; }
     QPushButton* finishButton() const { return m_finishButton; }
 
+    // The screen area the wizard keeps inside instead of its screen's available area; an empty
+    // size gives the screen's back. For tests, which cannot choose their screen.
+    static void setScreenAreaForTest(const QSize& area);
+
 public slots:
     void backButtonClicked();
     void nextButtonClicked();
@@ -33,10 +37,12 @@ public slots:
 
 protected:
     void setFirstPage(WizardPage* page);
+    void showEvent(QShowEvent* event) override;
 
 private:
     void switchPage(WizardPage* oldPage);
     void takeOutOfLayout(WizardPage* page);
+    void fitToPage();
 
     QList<WizardPage*> m_history;
     QPushButton* m_cancelButton;

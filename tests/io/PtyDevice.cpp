@@ -12,6 +12,20 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace {
+
+QString uniquePortName()
+{
+    static QAtomicInt counter;
+    const QString path = QDir::temp().filePath(QStringLiteral("kurvomat-pty-%1-%2")
+                                                   .arg(QCoreApplication::applicationPid())
+                                                   .arg(counter.fetchAndAddRelaxed(1)));
+    QFile::remove(path);
+    return path;
+}
+
+} // namespace
+
 PtyDevice::PtyDevice()
 {
     termios raw{};
@@ -22,7 +36,10 @@ PtyDevice::PtyDevice()
         return;
     }
     fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
-    m_slavePath = QString::fromLocal8Bit(name);
+    m_devicePath = QString::fromLocal8Bit(name);
+    m_slavePath = uniquePortName();
+    if (!QFile::link(m_devicePath, m_slavePath))
+        hangUp();
 }
 
 PtyDevice::~PtyDevice()
@@ -32,6 +49,9 @@ PtyDevice::~PtyDevice()
 
 void PtyDevice::hangUp()
 {
+    // The name goes first: the number may belong to another program's device at once.
+    if (!m_slavePath.isEmpty())
+        QFile::remove(m_slavePath);
     if (m_slave >= 0)
         ::close(m_slave);
     if (m_master >= 0)
@@ -78,15 +98,7 @@ bool PtyDevice::waitForReadable(int timeoutMs)
     return ::poll(&p, 1, timeoutMs) > 0 && (p.revents & POLLIN);
 }
 
-PtyAlias::PtyAlias()
-{
-    // The port's lock file is named after the last part of the path: keep it unique.
-    static QAtomicInt counter;
-    m_path = QDir::temp().filePath(QStringLiteral("kurvomat-pty-%1-%2")
-                                       .arg(QCoreApplication::applicationPid())
-                                       .arg(counter.fetchAndAddRelaxed(1)));
-    QFile::remove(m_path);
-}
+PtyAlias::PtyAlias() : m_path(uniquePortName()) {}
 
 PtyAlias::~PtyAlias()
 {
@@ -96,5 +108,5 @@ PtyAlias::~PtyAlias()
 bool PtyAlias::pointTo(const PtyDevice& device)
 {
     QFile::remove(m_path);
-    return QFile::link(device.slavePath(), m_path);
+    return QFile::link(device.devicePath(), m_path);
 }

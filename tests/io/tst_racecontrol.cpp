@@ -8,7 +8,10 @@
 #include "io/CRacewayIoEvent.h"
 
 #include <QDataStream>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -39,6 +42,30 @@ struct Link
     CRaceControl* link;
 };
 
+// The lock file the serial port takes for a device path, in the first writable of the
+// directories where QSerialPort looks; empty when none is writable.
+QString serialLockPath(const QString& devicePath)
+{
+    const QStringList directories = {
+        QStringLiteral("/var/lock"),
+        QStringLiteral("/etc/locks"),
+        QStringLiteral("/var/spool/locks"),
+        QStringLiteral("/var/spool/uucp"),
+        QStringLiteral("/tmp"),
+        QStringLiteral("/var/tmp"),
+        QStringLiteral("/var/lock/lockdev"),
+        QStringLiteral("/run/lock"),
+        QStandardPaths::writableLocation(QStandardPaths::TempLocation)};
+    QString name = devicePath.startsWith(QLatin1String("/dev/")) ? devicePath.mid(5) : devicePath;
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    for (const QString& directory : directories) {
+        const QFileInfo info(directory);
+        if (info.isDir() && info.isWritable())
+            return directory + QStringLiteral("/LCK..") + name;
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestRaceControl : public QObject
@@ -62,12 +89,14 @@ private slots:
 
     void boxKeepsItsNumber_data();
     void boxKeepsItsNumber();
+    void portOpensWhileItsNumberIsStillLocked();
     void sendRequestWithoutTransferMark();
     void libraryErrorSkipsTheByte();
     void disconnectForgetsTheLastWord();
     void runningNeedsAnOpenPort();
     void refusedBoxStaysOpen();
     void receiverHandedBackWhenDeleted();
+    void borrowsEndingOutOfOrderRestoreTheFirstUser();
     void unpluggedBoxIsClosed();
 
     void configurationRoundTrip();
@@ -306,6 +335,19 @@ void TestRaceControl::boxKeepsItsNumber()
     QCOMPARE(m_io->learnInput(5), 0x0206u);
 }
 
+// Under load the next test program gets a pseudo-terminal number at once, while the lock of the
+// program that had it may still be there: a live program's lock on that number.
+void TestRaceControl::portOpensWhileItsNumberIsStillLocked()
+{
+    const QString lockPath = serialLockPath(m_pty->devicePath());
+    QVERIFY(!lockPath.isEmpty());
+    QLockFile otherProgram(lockPath);
+    QVERIFY(otherProgram.tryLock(0));
+    connectBox(0);
+    m_box->write(RaceControlEmulator::eventFrame(0x0201, 48));
+    QTRY_COMPARE(m_recorder->inputs.size(), 1);
+}
+
 void TestRaceControl::sendRequestWithoutTransferMark()
 {
     m_io->setSensitivity(90, 0); // marks box 0 for transfer
@@ -369,6 +411,33 @@ void TestRaceControl::refusedBoxStaysOpen()
     m_fake.setOpenBoxResult(3);
     QVERIFY(!Link()->connectRaceControl(m_pty->slavePath(), 0));
     QVERIFY(Link()->isConnected());
+}
+
+// Two interfaces borrow the link of the race's one; the earlier borrow ends first.
+void TestRaceControl::borrowsEndingOutOfOrderRestoreTheFirstUser()
+{
+    connectBox(0);
+    m_io->setSensitivity(60, 0);
+    PtyDevice second;
+    PtyDevice third;
+    auto first = std::make_unique<CRaceControlIo>();
+    first->setPortName(second.slavePath(), 0);
+    first->setSensitivity(120, 0);
+    first->reconnect();
+    auto last = std::make_unique<CRaceControlIo>();
+    last->setPortName(third.slavePath(), 0);
+    last->reconnect();
+    QCOMPARE(Link()->boxPortName(0), third.slavePath());
+
+    first.reset(); // the newer borrow still has the link
+    QCOMPARE(Link()->boxPortName(0), third.slavePath());
+    QVERIFY(Link()->isConnected());
+    last.reset();
+    QCOMPARE(Link()->boxPortName(0), m_pty->slavePath());
+    QCOMPARE(Link()->boxParameter1(0), 60);
+    QVERIFY(Link()->isConnected());
+    m_box->write(RaceControlEmulator::eventFrame(0x0201, 48));
+    QTRY_COMPARE(m_recorder->inputs.size(), 1);
 }
 
 void TestRaceControl::receiverHandedBackWhenDeleted()

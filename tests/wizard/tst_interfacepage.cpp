@@ -1,3 +1,5 @@
+#include "CarreraCuEmulator.h"
+#include "EventRecorder.h"
 #include "FakeDeviceLibraries.h"
 #include "PtyDevice.h"
 #include "RaceControlEmulator.h"
@@ -19,6 +21,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSerialPort>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -42,6 +45,48 @@ CRaceway racewayOn(CRacewayIo* io)
     raceway.setIoSettings(io->getConfiguration());
     delete io;
     return raceway;
+}
+
+// How a wizard run ends.
+enum class RunEnd
+{
+    Cancel,
+    Finish,
+    BackToOtherKind
+};
+
+void addRunEndRows()
+{
+    QTest::addColumn<int>("end");
+    QTest::newRow("cancelled") << int(RunEnd::Cancel);
+    QTest::newRow("finished") << int(RunEnd::Finish);
+    QTest::newRow("back, another kind, cancelled") << int(RunEnd::BackToOtherKind);
+}
+
+// Ends a run shown after the interface page the way the row says; another kind is the
+// IO-Warrior 24.
+void endRun(WizardDriver& driver, RunEnd end)
+{
+    if (end == RunEnd::Finish) {
+        if (driver.nextToFinish())
+            driver.finish();
+        return;
+    }
+    if (end == RunEnd::BackToOtherKind) {
+        while (driver.pageName() != QStringLiteral("Interface"))
+            driver.back();
+        driver.wizard.interfacePage()->setInterfaceIndex(
+            CRwWizardIoInterfacePage::IoWarrior24Index);
+        driver.next();
+    }
+    driver.cancel();
+}
+
+// Whether another program could open the port now: no open port holds its lock.
+bool isFree(const QString& portName)
+{
+    QSerialPort port(portName);
+    return port.open(QIODevice::ReadWrite);
 }
 
 } // namespace
@@ -68,6 +113,14 @@ private slots:
     void noneRemovesABoxOfAReusedObject();
     void raceControlLearnsFromTheBox();
     void backToStartDropsTheObject();
+    void nothingReadKeepsTheField_data();
+    void nothingReadKeepsTheField();
+    void raceParallelPortKeptThroughTheRun_data() { addRunEndRows(); }
+    void raceParallelPortKeptThroughTheRun();
+    void raceControlPortsKeptThroughTheRun_data() { addRunEndRows(); }
+    void raceControlPortsKeptThroughTheRun();
+    void controlUnitPortKeptThroughTheRun_data() { addRunEndRows(); }
+    void controlUnitPortKeptThroughTheRun();
 
 private:
     PtyDevice* addPty();
@@ -75,6 +128,7 @@ private:
     WizardDriver& toInterfacePage();
 
     FakeInpOut m_port;
+    FakeIowKit m_iow;
     FakeTramx m_tramx;
     std::unique_ptr<CFakeDialogs> m_dialogs;
     std::unique_ptr<PortListsForTest> m_ports;
@@ -86,6 +140,7 @@ private:
 void TestInterfacePage::init()
 {
     m_port.reset();
+    m_iow.reset(0x1500);
     m_tramx.setVersion(0x0100);
     m_tramx.setOpenBoxResult(0);
     m_dialogs = std::make_unique<CFakeDialogs>();
@@ -392,6 +447,202 @@ void TestInterfacePage::backToStartDropsTheObject()
     driver.back();
     driver.back();
     QVERIFY(!m_wizard->interfacePage()->interfaceObject());
+}
+
+void TestInterfacePage::nothingReadKeepsTheField_data()
+{
+    QTest::addColumn<int>("interfaceIndex");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<int>("portStatus");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("RaceControl box that reported nothing")
+        << int(CRwWizardIoInterfacePage::RaceControlIndex) << "pty" << 0 << "noch keinen Sensor";
+    QTest::newRow("RaceControl box whose port did not open")
+        << int(CRwWizardIoInterfacePage::RaceControlIndex) << "/dev/kurvomat-no-such-port" << 0
+        << "nicht verbunden";
+    QTest::newRow("no parallel port at the address")
+        << int(CRwWizardIoInterfacePage::ParallelPortIndex) << "" << 1 << "keinen Parallel Port";
+    QTest::newRow("parallel port not to be used")
+        << int(CRwWizardIoInterfacePage::ParallelPortIndex) << "" << 2 << "darf nicht benutzt";
+    QTest::newRow("no IO-Warrior plugged in")
+        << int(CRwWizardIoInterfacePage::IoWarrior24Index) << "" << 0 << "nicht gefunden";
+}
+
+void TestInterfacePage::nothingReadKeepsTheField()
+{
+    QFETCH(int, interfaceIndex);
+    QFETCH(QString, port);
+    QFETCH(int, portStatus);
+    QFETCH(QString, reason);
+    if (port == QLatin1String("pty"))
+        port = addPty()->slavePath();
+    m_ports->raceControl = QStringList{port};
+    m_port.setStatus(portStatus);
+    if (interfaceIndex == CRwWizardIoInterfacePage::IoWarrior24Index)
+        m_iow.reset(0);
+    WizardDriver& driver = toInterfacePage();
+    m_wizard->interfacePage()->setInterfaceIndex(interfaceIndex);
+    m_wizard->interfacePage()->raceControlPortChoice(0)->setCurrentIndex(1);
+    if (interfaceIndex == CRwWizardIoInterfacePage::RaceControlIndex &&
+        port.contains(QLatin1String("no-such-port")))
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("did not open")));
+    driver.next();
+    driver.next();
+    const int input = driver.learnedInput();
+    QVERIFY(input >= 0);
+    auto* field = driver.page()->findChild<CPortStatusWidget*>()->findChild<QLineEdit*>();
+    const QString before = field->text();
+
+    QVERIFY(driver.learn());
+    QCOMPARE(m_dialogs->count("information"), 1);
+    QVERIFY2(m_dialogs->lastText("information").contains(reason),
+             qPrintable(m_dialogs->lastText("information")));
+    QCOMPARE(field->text(), before);
+    QVERIFY(!m_wizard->isLearned(input));
+}
+
+// The race polls the port at 0x378 (sensors in the status register, outputs in the data
+// register) while a run sets up a port at 0x278 with outputs in the control register.
+void TestInterfacePage::raceParallelPortKeptThroughTheRun()
+{
+    QFETCH(int, end);
+    for (int i = 0; i < 20; ++i)
+        m_dialogs->answers.append(QMessageBox::Yes);
+    m_port.setRegister(0x379, 0x7F);
+    m_port.setRegister(0x279, 0x11);
+    EventRecorder race;
+    std::unique_ptr<CRacewayIo> raceIo(CRacewayIoFactory::createParallelPortIo(0x378, 1, 0));
+    raceIo->setInputPattern(0, 0x7F);
+    raceIo->setInputPattern(1, 0x77);
+    raceIo->setReceiver(&race);
+    raceIo->start();
+
+    CRaceway raceway;
+    uint learnedOpenState = 0;
+    runWizard(
+        *m_wizard, [&] { return m_wizard->newRaceway(&raceway); },
+        [&](WizardDriver& driver) {
+            m_wizard->startPage()->setRacewayName(QStringLiteral("Keller"));
+            m_wizard->startPage()->setNumberOfSlots(1);
+            driver.next();
+            CRwWizardIoInterfacePage* page = m_wizard->interfacePage();
+            page->setInterfaceIndex(CRwWizardIoInterfacePage::ParallelPortIndex);
+            page->addressField()->setText(QStringLiteral("0x278"));
+            page->outputRegisterChoice()->setCurrentIndex(2);
+            driver.next();
+            driver.next();
+            QCOMPARE(driver.pageName(), QStringLiteral("Open"));
+            driver.learn();
+            learnedOpenState = page->interfaceObject()->inputPattern(0);
+            page->interfaceObject()->setOutput(1, true);
+            endRun(driver, RunEnd(end));
+        });
+    QCOMPARE(learnedOpenState, 0x11u);
+    QVERIFY(!m_port.writesTo(0x27A).isEmpty());
+
+    const int controlWrites = m_port.writesTo(0x27A).size();
+    const int dataWrites = m_port.writesTo(0x378).size();
+    raceIo->setOutput(1, true);
+    QCOMPARE(m_port.writesTo(0x378).size(), dataWrites + 1);
+    QCOMPARE(m_port.writesTo(0x27A).size(), controlWrites);
+    // The race polled the borrowed address during the run; what counts is its own afterwards.
+    m_port.setRegister(0x379, 0x77);
+    QTRY_VERIFY_WITH_TIMEOUT(race.firstInputs().contains(1), 10000);
+    QVERIFY(raceIo->getActiveInputs().testBit(1));
+    if (RunEnd(end) == RunEnd::Finish) {
+        const std::unique_ptr<CRacewayIo> stored(
+            CRacewayIoFactory::createFromConfiguration(raceway.ioSettings()));
+        const auto* port = static_cast<const CParallelPortIo*>(stored.get());
+        QCOMPARE(port->baseAddress(), 0x278);
+        QCOMPARE(port->outputOffset(), 2);
+    }
+}
+
+// The race's box is on port A; the run tries port B.
+void TestInterfacePage::raceControlPortsKeptThroughTheRun()
+{
+    QFETCH(int, end);
+    for (int i = 0; i < 20; ++i)
+        m_dialogs->answers.append(QMessageBox::Yes);
+    PtyDevice* racePty = addPty();
+    PtyDevice* wizardPty = addPty();
+    m_ports->raceControl = QStringList{racePty->slavePath(), wizardPty->slavePath()};
+    RaceControlEmulator raceBox(*racePty);
+    EventRecorder race;
+    auto raceIo = std::make_unique<CRaceControlIo>();
+    raceIo->setPortName(racePty->slavePath(), 0);
+    raceIo->setInputPattern(1, 0x0206);
+    raceIo->setReceiver(&race);
+    raceIo->reconnect();
+    raceIo->start();
+    QVERIFY(raceIo->isRunning());
+
+    CRaceway raceway;
+    QString triedPort;
+    runWizard(
+        *m_wizard, [&] { return m_wizard->newRaceway(&raceway); },
+        [&](WizardDriver& driver) {
+            m_wizard->startPage()->setRacewayName(QStringLiteral("RC"));
+            m_wizard->startPage()->setNumberOfSlots(1);
+            driver.next();
+            m_wizard->interfacePage()->setInterfaceIndex(
+                CRwWizardIoInterfacePage::RaceControlIndex);
+            m_wizard->interfacePage()->raceControlPortChoice(0)->setCurrentIndex(2);
+            driver.next();
+            triedPort = Link()->boxPortName(0);
+            QVERIFY(Link()->isConnected());
+            endRun(driver, RunEnd(end));
+        });
+    QCOMPARE(triedPort, wizardPty->slavePath());
+
+    QCOMPARE(Link()->boxPortName(0), racePty->slavePath());
+    QVERIFY(Link()->isConnected());
+    QVERIFY(isFree(wizardPty->slavePath()));
+    QVERIFY(!isFree(racePty->slavePath()));
+    raceBox.write(RaceControlEmulator::eventFrame(0x0206, 480));
+    QTRY_COMPARE_WITH_TIMEOUT(race.inputs.size(), 1, 10000);
+    QCOMPARE(race.firstInputs(), QList<int>{1});
+}
+
+// The race's Control Unit polls port A; an edit run opens a raceway on port B.
+void TestInterfacePage::controlUnitPortKeptThroughTheRun()
+{
+    QFETCH(int, end);
+    PtyDevice* racePty = addPty();
+    PtyDevice* wizardPty = addPty();
+    m_ports->serial = QStringList{racePty->slavePath(), wizardPty->slavePath()};
+    CarreraCuEmulator raceUnit(*racePty);
+    CarreraCuEmulator wizardUnit(*wizardPty);
+    EventRecorder race;
+    auto* raceSeed = new CCarreraCuIo;
+    raceSeed->setPortName(racePty->slavePath());
+    auto raceIo = std::make_unique<CCarreraCuIo>(racewayOn(raceSeed).ioSettings());
+    raceIo->setReceiver(&race);
+    raceIo->start();
+    QTRY_VERIFY_WITH_TIMEOUT(raceUnit.pollCount() >= 1, 10000);
+
+    auto* wizardIo = new CCarreraCuIo;
+    wizardIo->setPortName(wizardPty->slavePath());
+    CRaceway raceway = racewayOn(wizardIo);
+    runWizard(
+        *m_wizard, [&] { return m_wizard->editRaceway(&raceway); },
+        [&](WizardDriver& driver) {
+            driver.next();
+            driver.next();
+            QCOMPARE(driver.pageName(), QStringLiteral("MinLap"));
+            endRun(driver, RunEnd(end));
+        });
+
+    // A race start runs the loop afresh on the race's port.
+    raceIo->stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!raceIo->isRunning(), 10000);
+    const int polls = raceUnit.pollCount();
+    raceIo->start();
+    QTRY_VERIFY_WITH_TIMEOUT(raceUnit.pollCount() > polls, 10000);
+    raceUnit.queueAnswer(CarreraCuEmulator::lapRecord(1, 5000, 1));
+    QTRY_VERIFY_WITH_TIMEOUT(!race.inputs.isEmpty(), 10000);
+    QCOMPARE(race.firstInputs().last(), 1);
+    QCOMPARE(wizardUnit.pollCount(), 0);
 }
 
 QTEST_MAIN(TestInterfacePage)

@@ -89,6 +89,8 @@ private slots:
     void featuresTheInterfaceLacksAreStoredOff();
     void controlUnitRacewayHasNoFeatures();
     void unlearnedInputAsks();
+    void editWithChangedInterfaceAsks_data();
+    void editWithChangedInterfaceAsks();
     void sharedPatternAsks();
     void sensorPagesShowTheStoredPattern();
     void interfaceReleasedWhenTheRunEnds();
@@ -744,6 +746,66 @@ void TestRacewayWizard::unlearnedInputAsks()
     QCOMPARE(driver.pageName(), QStringLiteral("MinLap"));
     QCOMPARE(m_dialogs->count("question"), 3);
     QCOMPARE(m_dialogs->unexpected, 0);
+}
+
+void TestRacewayWizard::editWithChangedInterfaceAsks_data()
+{
+    QTest::addColumn<int>("interfaceIndex");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("sensorRegister");
+    QTest::addColumn<bool>("detour"); // first on with another kind, then back
+    QTest::addColumn<bool>("asks");
+    const int parallel = CRwWizardIoInterfacePage::ParallelPortIndex;
+    QTest::newRow("another kind") << int(CRwWizardIoInterfacePage::IoWarrior24Index) << "0x278" << 1
+                                  << false << true;
+    QTest::newRow("parallel port on another address") << parallel << "0x378" << 1 << false << true;
+    QTest::newRow("parallel port, sensors in another register")
+        << parallel << "0x278" << 0 << false << true;
+    QTest::newRow("another kind, then the stored port again")
+        << parallel << "0x278" << 1 << true << true;
+    QTest::newRow("the stored parallel port") << parallel << "0x278" << 1 << false << false;
+}
+
+void TestRacewayWizard::editWithChangedInterfaceAsks()
+{
+    QFETCH(int, interfaceIndex);
+    QFETCH(QString, address);
+    QFETCH(int, sensorRegister);
+    QFETCH(bool, detour);
+    QFETCH(bool, asks);
+    CRaceway raceway = storedRaceway(CRwWizardIoInterfacePage::ParallelPortIndex);
+    const QByteArray before = bytesOf(raceway);
+    m_dialogs->answers = {QMessageBox::No};
+    QString stoppedOn;
+    const int result = runWizard(
+        *m_wizard, [&] { return m_wizard->editRaceway(&raceway); },
+        [&](WizardDriver& driver) {
+            driver.next();
+            CRwWizardIoInterfacePage* page = m_wizard->interfacePage();
+            if (detour) {
+                page->setInterfaceIndex(CRwWizardIoInterfacePage::IoWarrior40Index);
+                driver.next();
+                driver.back();
+            }
+            page->setInterfaceIndex(interfaceIndex);
+            page->addressField()->setText(address);
+            page->sensorRegisterChoice()->setCurrentIndex(sensorRegister);
+            driver.next();
+            if (driver.nextToFinish())
+                driver.finish();
+            stoppedOn = driver.pageName();
+        });
+    if (!asks) {
+        QCOMPARE(result, 1);
+        QCOMPARE(m_dialogs->count("question"), 0);
+        return;
+    }
+    // The first sensor page asks, and No keeps the operator there.
+    QCOMPARE(stoppedOn, QStringLiteral("Open"));
+    QCOMPARE(m_dialogs->count("question"), 1);
+    QVERIFY(m_dialogs->lastText("question").contains("Ermitteln"));
+    QCOMPARE(result, 0);
+    QCOMPARE(bytesOf(raceway), before);
 }
 
 void TestRacewayWizard::sharedPatternAsks()

@@ -2,6 +2,7 @@
 #include "WizardDriver.h"
 
 #include "KurvomatTranslations.h"
+#include "common/RenderChecks.h"
 #include "wizard/CRwWizardAvailableFeaturesPage.h"
 #include "wizard/CRwWizardIoInterfacePage.h"
 #include "wizard/CRwWizardStartPage.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QScreen>
 #include <QTranslator>
 #include <QtTest>
 
@@ -34,19 +36,28 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("interfaceIndex");
-        QTest::newRow("de, parallel port") << "de" << 0;
-        QTest::newRow("en, parallel port") << "en" << 0;
-        QTest::newRow("de, AT2560") << "de" << 7;
-        QTest::newRow("en, AT2560") << "en" << 7;
-        QTest::newRow("de, RaceControl") << "de" << 8;
-        QTest::newRow("en, RaceControl") << "en" << 8;
-        QTest::newRow("de, Control Unit") << "de" << 3;
-        QTest::newRow("en, Control Unit") << "en" << 3;
+        QTest::addColumn<QSize>("screen");
+        // The screen's area without a task bar.
+        for (const QSize screen : {QSize(1366, 728), QSize(1920, 1040)}) {
+            const QString size = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+            const QList<QPair<QString, int>> interfaces = {
+                {"parallel port", 0}, {"AT2560", 7}, {"RaceControl", 8}, {"Control Unit", 3}};
+            for (const auto& interface : interfaces) {
+                for (const char* language : {"de", "en"}) {
+                    const QString row = QStringLiteral("%1, %2, %3")
+                                            .arg(QLatin1String(language), interface.first, size);
+                    QTest::newRow(qPrintable(row))
+                        << QString::fromLatin1(language) << interface.second << screen;
+                }
+            }
+        }
     }
     void pages()
     {
         QFETCH(QString, language);
         QFETCH(int, interfaceIndex);
+        QFETCH(QSize, screen);
+        ComplexWizard::setScreenAreaForTest(screen);
         QTranslator translator;
         if (language == "en") {
             QVERIFY(KurvomatTranslations::load(translator, language));
@@ -59,8 +70,8 @@ private slots:
         ports.serial = QStringList{QStringLiteral("ttyUSB0"), QStringLiteral("ttyACM0")};
         ports.raceControl = QStringList{QStringLiteral("ttyS0"), QStringLiteral("ttyS1")};
         {
+            // At the size the wizard takes when a run shows it, on the test's screen.
             CRacewayWizard wizard;
-            wizard.resize(640, 520);
             wizard.show();
             wizard.resetAllPages();
             WizardDriver driver(wizard);
@@ -95,6 +106,7 @@ private slots:
             shoot(wizard, driver, language, interfaceIndex);
         }
         QCoreApplication::removeTranslator(&translator);
+        ComplexWizard::setScreenAreaForTest(QSize());
     }
 
 private:
@@ -102,20 +114,38 @@ private:
                int interfaceIndex)
     {
         QApplication::processEvents();
-        // No label text wider than the wizard: it would be clipped.
-        for (QLabel* label : driver.page()->findChildren<QLabel*>()) {
-            if (label->isVisible() && !label->wordWrap())
-                QVERIFY2(label->sizeHint().width() <= wizard.width(), qPrintable(label->text()));
-        }
+        QFETCH(QSize, screen);
         const QString dir = qEnvironmentVariable("KURVOMAT_PICTURE_DIR");
-        if (dir.isEmpty())
-            return;
-        QDir().mkpath(dir);
-        const QString file = QStringLiteral("%1/%2-%3-%4.png")
-                                 .arg(dir, language)
-                                 .arg(interfaceIndex)
-                                 .arg(driver.pageName());
-        QVERIFY(wizard.grab().save(file));
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            const QString file = QStringLiteral("%1/%2-%3-%4x%5-%6.png")
+                                     .arg(dir, language)
+                                     .arg(interfaceIndex)
+                                     .arg(screen.width())
+                                     .arg(screen.height())
+                                     .arg(driver.pageName());
+            QVERIFY(wizard.grab().save(file));
+        }
+
+        const QString where = driver.pageName() + QStringLiteral(": ");
+        QVERIFY2(screen.expandedTo(wizard.frameSize()) == screen,
+                 qPrintable(where + QStringLiteral("the wizard does not fit the screen")));
+        // No label text cut off: wider than the wizard, narrower than its text, a wrapped text
+        // lower than its lines, or reaching out of the wizard.
+        for (QLabel* label : driver.page()->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const QString text = where + label->text();
+            if (label->wordWrap())
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(text));
+            else
+                QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(text));
+            const QRect inWizard(label->mapTo(&wizard, QPoint(0, 0)), label->size());
+            QVERIFY2(wizard.rect().contains(inWizard), qPrintable(text));
+        }
+        const QStringList clipped = clippedTexts(&wizard);
+        QVERIFY2(clipped.isEmpty(), qPrintable(where + clipped.join(QStringLiteral(" | "))));
     }
 
     FakeInpOut m_port;
