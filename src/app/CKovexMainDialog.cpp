@@ -160,6 +160,8 @@ QAction* CKovexMainDialog::makeAction(Action which, const QString& text, const Q
     auto* action = new QAction(text, this);
     action->setShortcut(QKeySequence(shortcut));
     action->setStatusTip(statusTip);
+    // A held key would start and stop a race, or switch a lane's power, over and over.
+    action->setAutoRepeat(false);
     m_actions[which] = action;
     return action;
 }
@@ -226,6 +228,7 @@ void CKovexMainDialog::createTrackPowerActions()
         auto* action = new QAction(tr("Spur &%1").arg(lane + 1), this);
         action->setShortcut(QKeySequence(Qt::Key_F1 + lane));
         action->setStatusTip(tr("Spannungsversorgung Spur %1 schalten").arg(lane + 1));
+        action->setAutoRepeat(false);
         connect(action, &QAction::triggered, this, toggles[lane]);
         m_lanePowerActions.append(action);
     }

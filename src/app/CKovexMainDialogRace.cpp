@@ -217,8 +217,22 @@ void CKovexMainDialog::reject()
     QDialog::reject();
 }
 
+namespace {
+
+bool isRaceKey(int key)
+{
+    return key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Space;
+}
+
+} // namespace
+
 void CKovexMainDialog::keyPressEvent(QKeyEvent* e)
 {
+    // Each press acts once: the repeats of a held Return would start and stop the race again
+    // and again (each start clears the race's members), a held Space pause and resume it, a
+    // held Escape open and answer the question.
+    if (isRaceKey(e->key()) && e->isAutoRepeat())
+        return;
     switch (e->key()) {
     case Qt::Key_Escape:
         if (!confirmQuit())

@@ -57,6 +57,8 @@ private slots:
     void memberIdentity_data();
     void memberIdentity();
     void raceStateRoundTrip();
+    void heldKeysActOnce_data();
+    void heldKeysActOnce();
     void phaseQuestionAfterTraining();
     void lanePower();
     void qrKeysAndButtons();
@@ -547,6 +549,73 @@ void TestMainWindow::raceStateRoundTrip()
 
     QTest::keyClick(&w, Qt::Key_Space);
     QVERIFY(!logic.isRunning());
+    w.close();
+}
+
+void TestMainWindow::heldKeysActOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("raceRunning");
+    // Emitted or asked: starts, stops, pauses, resumes, lane power toggles, quit questions.
+    QTest::addColumn<QString>("expected");
+
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("Return without a race starts one")
+        << int(Qt::Key_Return) << none << false << "1 0 0 0 0 0";
+    QTest::newRow("Return during a race stops it")
+        << int(Qt::Key_Return) << none << true << "0 1 0 0 0 0";
+    QTest::newRow("Space during a race pauses it")
+        << int(Qt::Key_Space) << none << true << "0 0 1 0 0 0";
+    QTest::newRow("Escape asks once") << int(Qt::Key_Escape) << none << true << "0 0 0 0 0 1";
+    QTest::newRow("Ctrl+S without a race starts one")
+        << int(Qt::Key_S) << ctrl << false << "1 0 0 0 0 0";
+    QTest::newRow("Ctrl+S during a race stops it")
+        << int(Qt::Key_S) << ctrl << true << "0 1 0 0 0 0";
+    QTest::newRow("Ctrl+P during a race pauses it")
+        << int(Qt::Key_P) << ctrl << true << "0 0 1 0 0 0";
+    QTest::newRow("F2 switches lane 2 once") << int(Qt::Key_F2) << none << true << "0 0 0 0 1 0";
+}
+
+void TestMainWindow::heldKeysActOnce()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, raceRunning);
+    QFETCH(QString, expected);
+
+    installRaceway(2, true);
+    MainWindowFixture f;
+    CKovexMainDialog& w = f.create();
+    CFakeDialogs dialogs;
+    QSignalSpy starts(&w, &CKovexMainDialog::raceStartQuickRace);
+    QSignalSpy stops(&w, &CKovexMainDialog::raceStop);
+    QSignalSpy pauses(&w, &CKovexMainDialog::racePause);
+    QSignalSpy resumes(&w, &CKovexMainDialog::raceResume);
+    QSignalSpy toggles(&w, &CKovexMainDialog::raceTrackPowerToggle);
+    QVERIFY(starts.isValid() && stops.isValid() && pauses.isValid() && resumes.isValid() &&
+            toggles.isValid());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // No race logic answers: the window stays in its state, so every repeat would act again.
+    if (raceRunning)
+        w.vSetUiRaceStarted();
+
+    // A held key: one press, then the keyboard's repeats, then the release.
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    QTest::simulateEvent(&w, true, key, mods, QString(), false);
+    for (int repeat = 0; repeat < 5; ++repeat)
+        QTest::simulateEvent(&w, true, key, mods, QString(), true);
+    QTest::simulateEvent(&w, false, key, mods, QString(), false);
+
+    const QString actual =
+        QStringList({QString::number(starts.count()), QString::number(stops.count()),
+                     QString::number(pauses.count()), QString::number(resumes.count()),
+                     QString::number(toggles.count()), QString::number(dialogs.count("question"))})
+            .join(' ');
+    QCOMPARE(actual, expected);
+    w.vSetUiRaceStopped();
     w.close();
 }
 
