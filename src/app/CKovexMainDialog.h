@@ -212,6 +212,8 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Hands the race keys pressed in the simulator's window to keyPressEvent.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createActions();
@@ -224,6 +226,8 @@ private:
     void loadStyleSheet();
     QAction* makeAction(Action which, const QString& text, const QString& shortcut,
                         const QString& statusTip);
+    // One trigger per key press, from whichever of the program's windows is active.
+    static void keepToOnePressAnywhere(QAction* action);
     void setRaceStartedState(bool startStopEnabled, bool tournamentMenuEnabled,
                              bool summaryTouched);
     void updateLanePowerMenu(const CRaceway& raceway);

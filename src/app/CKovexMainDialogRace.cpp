@@ -226,6 +226,18 @@ bool isRaceKey(int key)
 
 } // namespace
 
+bool CKovexMainDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_simulator && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isRaceKey(key->key())) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void CKovexMainDialog::keyPressEvent(QKeyEvent* e)
 {
     // Each press acts once: the repeats of a held Return would start and stop the race again

@@ -59,6 +59,8 @@ private slots:
     void raceStateRoundTrip();
     void heldKeysActOnce_data();
     void heldKeysActOnce();
+    void raceKeysActFromTheSimulator_data();
+    void raceKeysActFromTheSimulator();
     void phaseQuestionAfterTraining();
     void lanePower();
     void qrKeysAndButtons();
@@ -616,6 +618,77 @@ void TestMainWindow::heldKeysActOnce()
             .join(' ');
     QCOMPARE(actual, expected);
     w.vSetUiRaceStopped();
+    w.close();
+}
+
+void TestMainWindow::raceKeysActFromTheSimulator_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    // What the race logic does: "paused", "stopped" or "asked" (the quit question, answered No).
+    QTest::addColumn<QString>("effect");
+
+    QTest::newRow("Space pauses") << int(Qt::Key_Space) << int(Qt::NoModifier) << "paused";
+    QTest::newRow("Return stops") << int(Qt::Key_Return) << int(Qt::NoModifier) << "stopped";
+    QTest::newRow("Ctrl+P pauses") << int(Qt::Key_P) << int(Qt::ControlModifier) << "paused";
+    QTest::newRow("Ctrl+S stops") << int(Qt::Key_S) << int(Qt::ControlModifier) << "stopped";
+    QTest::newRow("Escape asks") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "asked";
+}
+
+void TestMainWindow::raceKeysActFromTheSimulator()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, effect);
+
+    installRaceway(2);
+    MainWindowFixture f;
+    CKovexMainDialog& w = f.create();
+    CRaceLogic logic(&f.settings, f.race);
+    logic.setIoStopTimeout(200);
+    logic.setIoCreator([](const CRaceway&) {
+        return std::unique_ptr<CRacewayIo>(std::make_unique<FakeRacewayIo>());
+    });
+    logic.adaptToRaceway();
+    connectWindowAndLogic(&w, &logic);
+    CKovexPortSimulator* simulator = w.simulator();
+    simulator->setReceiver(&logic);
+    f.raceSettings.setStartType(0);
+    w.action(CKovexMainDialog::SimulatorAction)->setChecked(true);
+    CFakeDialogs dialogs;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_Return);
+    QVERIFY(logic.isRunning());
+    QVERIFY(simulator->isVisible());
+
+    // The operator clicks a button in the simulator's window, which then has the keyboard.
+    auto* lap = simulator->findChild<QPushButton*>("lap1");
+    QVERIFY(lap);
+    QSignalSpy pressed(lap, &QPushButton::pressed);
+    QVERIFY(pressed.isValid());
+    simulator->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(simulator));
+    QTest::mouseClick(lap, Qt::LeftButton);
+    QCOMPARE(pressed.count(), 1);
+    QVERIFY(QApplication::focusWidget() != lap);
+
+    QTest::keyClick(simulator->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(pressed.count(), 1);
+    QCoreApplication::sendPostedEvents(&logic);
+    QCOMPARE(f.race->raceMember(0).numberOfLaps(), 0);
+    if (effect == "paused") {
+        QVERIFY(logic.isPaused());
+    } else if (effect == "stopped") {
+        QTRY_VERIFY(!logic.isRunning());
+        QVERIFY(!simulator->isVisible());
+    } else {
+        QCOMPARE(dialogs.count("question"), 1);
+        QVERIFY(logic.isRunning());
+        QVERIFY(w.isVisible());
+    }
+    logic.vStop();
+    QTRY_VERIFY(!w.isRaceRunning());
     w.close();
 }
 
