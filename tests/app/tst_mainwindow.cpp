@@ -61,6 +61,7 @@ private slots:
     void heldKeysActOnce();
     void raceKeysActFromTheSimulator_data();
     void raceKeysActFromTheSimulator();
+    void finishedRaceKeepsItsMembersOnANewRaceway();
     void phaseQuestionAfterTraining();
     void lanePower();
     void qrKeysAndButtons();
@@ -688,6 +689,53 @@ void TestMainWindow::raceKeysActFromTheSimulator()
         QVERIFY(w.isVisible());
     }
     logic.vStop();
+    QTRY_VERIFY(!w.isRaceRunning());
+    w.close();
+}
+
+void TestMainWindow::finishedRaceKeepsItsMembersOnANewRaceway()
+{
+    installRaceway(2);
+    const CDriver anna = RaceLogicHarness::storedDriver("Anna");
+    MainWindowFixture f;
+    CKovexMainDialog& w = f.create();
+    CRaceLogic logic(&f.settings, f.race);
+    logic.setIoStopTimeout(200);
+    FakeRacewayIo* io = nullptr;
+    logic.setIoCreator([&io](const CRaceway&) {
+        auto fake = std::make_unique<FakeRacewayIo>();
+        io = fake.get();
+        return std::unique_ptr<CRacewayIo>(std::move(fake));
+    });
+    logic.adaptToRaceway();
+    connectWindowAndLogic(&w, &logic);
+    f.raceSettings.setStartType(0);
+    f.raceSettings.setDriver(anna, 0);
+    w.vPublishDriversAndCarsToTrackDisplays();
+    w.quickRaceTrigger();
+    QVERIFY(logic.isRunning());
+    for (int stamp : {1000, 4000}) {
+        io->sendDriveThrough(FakeRacewayIo::inputs({CRacewayIo::trackSensorIndex(0)}), stamp);
+        io->sendDriveThrough(FakeRacewayIo::inputs(), stamp + 20);
+    }
+    QTRY_COMPARE(f.race->raceMember(0).numberOfLaps(), 1);
+    w.quickRaceTrigger();
+    QTRY_VERIFY(!w.isRaceRunning());
+    // The proposed CSV name after its date and time: the drivers who raced.
+    const QString csvDrivers = w.makeCsvFileName().mid(15);
+
+    // A raceway with four lanes made current, as the settings dialog does.
+    installRaceway(4);
+    w.newRacewaySelected();
+    QCOMPARE(f.lanes().size(), 4);
+    QCOMPARE(f.race->numberOfRaceMembers(), 2);
+    QCOMPARE(f.race->raceMember(0).numberOfLaps(), 1);
+    QCOMPARE(w.makeCsvFileName().mid(15), csvDrivers);
+
+    w.quickRaceTrigger();
+    QCOMPARE(f.race->numberOfRaceMembers(), 4);
+    QCOMPARE(f.race->raceMember(0).numberOfLaps(), 0);
+    w.quickRaceTrigger();
     QTRY_VERIFY(!w.isRaceRunning());
     w.close();
 }
