@@ -212,6 +212,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     // Hands the race keys pressed in the simulator's window to keyPressEvent.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -240,6 +241,8 @@ private:
     void playEffect(int effect);
     // True when the operator agreed to end the program (always without a running race).
     bool confirmQuit();
+    // The keyboard's repeat of a held key rather than a new press.
+    bool isKeyRepeat(const QKeyEvent* e) const;
 
     CKovexPortSimulator* m_simulator = nullptr;
     CRaceManagementDialog* m_trainingQuestion = nullptr;
@@ -285,4 +288,7 @@ private:
     bool m_redLightSounded = false;
     // Set once the operator agreed to quit, so the close that follows does not ask again.
     bool m_quitConfirmed = false;
+    // The race key released last and its time stamp, to tell its repeats from new presses.
+    int m_releasedKey = 0;
+    ulong m_releasedAt = 0;
 };

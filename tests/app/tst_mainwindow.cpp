@@ -560,25 +560,36 @@ void TestMainWindow::heldKeysActOnce_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("raceRunning");
+    // Whether the windowing system marks the repeats; X11 under load leaves some unmarked, a
+    // release and a press with the same time stamp.
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<int>("presses");
     // Emitted or asked: starts, stops, pauses, resumes, lane power toggles, quit questions.
     QTest::addColumn<QString>("expected");
 
     const int none = Qt::NoModifier;
     const int ctrl = Qt::ControlModifier;
-    QTest::newRow("Return without a race starts one")
-        << int(Qt::Key_Return) << none << false << "1 0 0 0 0 0";
-    QTest::newRow("Return during a race stops it")
-        << int(Qt::Key_Return) << none << true << "0 1 0 0 0 0";
-    QTest::newRow("Space during a race pauses it")
-        << int(Qt::Key_Space) << none << true << "0 0 1 0 0 0";
-    QTest::newRow("Escape asks once") << int(Qt::Key_Escape) << none << true << "0 0 0 0 0 1";
+    for (bool marked : {true, false}) {
+        const QByteArray how = marked ? "" : ", repeats unmarked";
+        QTest::newRow("Return without a race starts one" + how)
+            << int(Qt::Key_Return) << none << false << marked << 1 << "1 0 0 0 0 0";
+        QTest::newRow("Return during a race stops it" + how)
+            << int(Qt::Key_Return) << none << true << marked << 1 << "0 1 0 0 0 0";
+        QTest::newRow("Space during a race pauses it" + how)
+            << int(Qt::Key_Space) << none << true << marked << 1 << "0 0 1 0 0 0";
+        QTest::newRow("Escape asks once" + how)
+            << int(Qt::Key_Escape) << none << true << marked << 1 << "0 0 0 0 0 1";
+        QTest::newRow("Space held twice acts twice" + how)
+            << int(Qt::Key_Space) << none << true << marked << 2 << "0 0 2 0 0 0";
+    }
     QTest::newRow("Ctrl+S without a race starts one")
-        << int(Qt::Key_S) << ctrl << false << "1 0 0 0 0 0";
+        << int(Qt::Key_S) << ctrl << false << true << 1 << "1 0 0 0 0 0";
     QTest::newRow("Ctrl+S during a race stops it")
-        << int(Qt::Key_S) << ctrl << true << "0 1 0 0 0 0";
+        << int(Qt::Key_S) << ctrl << true << true << 1 << "0 1 0 0 0 0";
     QTest::newRow("Ctrl+P during a race pauses it")
-        << int(Qt::Key_P) << ctrl << true << "0 0 1 0 0 0";
-    QTest::newRow("F2 switches lane 2 once") << int(Qt::Key_F2) << none << true << "0 0 0 0 1 0";
+        << int(Qt::Key_P) << ctrl << true << true << 1 << "0 0 1 0 0 0";
+    QTest::newRow("F2 switches lane 2 once")
+        << int(Qt::Key_F2) << none << true << true << 1 << "0 0 0 0 1 0";
 }
 
 void TestMainWindow::heldKeysActOnce()
@@ -586,6 +597,8 @@ void TestMainWindow::heldKeysActOnce()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(bool, raceRunning);
+    QFETCH(bool, marked);
+    QFETCH(int, presses);
     QFETCH(QString, expected);
 
     installRaceway(2, true);
@@ -605,12 +618,29 @@ void TestMainWindow::heldKeysActOnce()
     if (raceRunning)
         w.vSetUiRaceStarted();
 
-    // A held key: one press, then the keyboard's repeats, then the release.
     const auto mods = Qt::KeyboardModifiers(modifiers);
-    QTest::simulateEvent(&w, true, key, mods, QString(), false);
-    for (int repeat = 0; repeat < 5; ++repeat)
-        QTest::simulateEvent(&w, true, key, mods, QString(), true);
-    QTest::simulateEvent(&w, false, key, mods, QString(), false);
+    const auto send = [&w, key, mods](QEvent::Type type, ulong stamp) {
+        QKeyEvent event(type, key, mods);
+        event.setTimestamp(stamp);
+        QCoreApplication::sendEvent(&w, &event);
+    };
+    // A held key: one press, then the keyboard's repeats, then the release.
+    for (int press = 0; press < presses; ++press) {
+        const ulong down = 10000 * (press + 1);
+        if (marked) {
+            QTest::simulateEvent(&w, true, key, mods, QString(), false);
+            for (int repeat = 0; repeat < 5; ++repeat)
+                QTest::simulateEvent(&w, true, key, mods, QString(), true);
+            QTest::simulateEvent(&w, false, key, mods, QString(), false);
+        } else {
+            send(QEvent::KeyPress, down);
+            for (ulong repeat = 0; repeat < 5; ++repeat) {
+                send(QEvent::KeyRelease, down + 660 + 40 * repeat);
+                send(QEvent::KeyPress, down + 660 + 40 * repeat);
+            }
+            send(QEvent::KeyRelease, down + 1500);
+        }
+    }
 
     const QString actual =
         QStringList({QString::number(starts.count()), QString::number(stops.count()),
