@@ -213,7 +213,7 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
-    // Hands the race keys pressed in the simulator's window to keyPressEvent.
+    // Hands the race keys pressed and released in the simulator's window to the key handlers.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
