@@ -17,7 +17,7 @@ packages=(
     qtspeech5-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
     fonts-dejavu-core fonts-liberation2
-    xvfb xauth x11-utils xdotool imagemagick dbus dbus-x11 socat sox poppler-utils
+    xvfb xauth x11-utils xdotool imagemagick dbus dbus-x11 socat sox poppler-utils openbox
 )
 
 missing=()

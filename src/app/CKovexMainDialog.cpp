@@ -52,6 +52,8 @@ CKovexMainDialog::CKovexMainDialog(CSettingsData* settings, CRaceSettings* raceS
     m_carList = new CCarList(this);
     m_driverList = new CDriverList(this);
     m_simulator = new CKovexPortSimulator(this);
+    // The race keys also act while the simulator window has the keyboard (keyPressEvent).
+    m_simulator->installEventFilter(this);
 
     m_raceSettingsDialog = new CKovexRaceSettings(m_raceSettings);
     m_raceSettingsDialog->setModal(true);
@@ -160,8 +162,18 @@ QAction* CKovexMainDialog::makeAction(Action which, const QString& text, const Q
     auto* action = new QAction(text, this);
     action->setShortcut(QKeySequence(shortcut));
     action->setStatusTip(statusTip);
+    keepToOnePressAnywhere(action);
     m_actions[which] = action;
     return action;
+}
+
+void CKovexMainDialog::keepToOnePressAnywhere(QAction* action)
+{
+    // A held key would start and stop a race, or switch a lane's power, over and over.
+    action->setAutoRepeat(false);
+    // The simulator's window takes the keys after every click on it; the race's shortcuts must
+    // still reach the race. Modal dialogs block them as before.
+    action->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void CKovexMainDialog::createActions()
@@ -226,6 +238,7 @@ void CKovexMainDialog::createTrackPowerActions()
         auto* action = new QAction(tr("Spur &%1").arg(lane + 1), this);
         action->setShortcut(QKeySequence(Qt::Key_F1 + lane));
         action->setStatusTip(tr("Spannungsversorgung Spur %1 schalten").arg(lane + 1));
+        keepToOnePressAnywhere(action);
         connect(action, &QAction::triggered, this, toggles[lane]);
         m_lanePowerActions.append(action);
     }

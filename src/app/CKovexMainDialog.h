@@ -216,6 +216,9 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    // Hands the race keys pressed and released in the simulator's window to the key handlers.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createActions();
@@ -228,6 +231,8 @@ private:
     void loadStyleSheet();
     QAction* makeAction(Action which, const QString& text, const QString& shortcut,
                         const QString& statusTip);
+    // One trigger per key press, from whichever of the program's windows is active.
+    static void keepToOnePressAnywhere(QAction* action);
     void setRaceStartedState(bool startStopEnabled, bool tournamentMenuEnabled,
                              bool summaryTouched);
     void updateLanePowerMenu(const CRaceway& raceway);
@@ -240,6 +245,8 @@ private:
     void playEffect(int effect);
     // True when the operator agreed to end the program (always without a running race).
     bool confirmQuit();
+    // The keyboard's repeat of a held key rather than a new press.
+    bool isKeyRepeat(const QKeyEvent* e) const;
 
     CKovexPortSimulator* m_simulator = nullptr;
     CRaceManagementDialog* m_trainingQuestion = nullptr;
@@ -287,4 +294,7 @@ private:
     bool m_redLightSounded = false;
     // Set once the operator agreed to quit, so the close that follows does not ask again.
     bool m_quitConfirmed = false;
+    // The race key released last and its time stamp, to tell its repeats from new presses.
+    int m_releasedKey = 0;
+    ulong m_releasedAt = 0;
 };

@@ -222,8 +222,57 @@ void CKovexMainDialog::reject()
     QDialog::reject();
 }
 
+namespace {
+
+bool isRaceKey(int key)
+{
+    return key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Space;
+}
+
+} // namespace
+
+bool CKovexMainDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (watched == m_simulator && keyEvent) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isRaceKey(key->key())) {
+            if (event->type() == QEvent::KeyPress)
+                keyPressEvent(key);
+            else
+                keyReleaseEvent(key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool CKovexMainDialog::isKeyRepeat(const QKeyEvent* e) const
+{
+    if (e->isAutoRepeat())
+        return true;
+    // A repeat comes as a release and a press at the same time; X11 under load does not always
+    // mark it as one.
+    return e->timestamp() != 0 && e->key() == m_releasedKey && e->timestamp() == m_releasedAt;
+}
+
+void CKovexMainDialog::keyReleaseEvent(QKeyEvent* e)
+{
+    if (isRaceKey(e->key())) {
+        m_releasedKey = e->key();
+        m_releasedAt = e->timestamp();
+        return;
+    }
+    QDialog::keyReleaseEvent(e);
+}
+
 void CKovexMainDialog::keyPressEvent(QKeyEvent* e)
 {
+    // Each press acts once: the repeats of a held Return would start and stop the race again
+    // and again (each start clears the race's members), a held Space pause and resume it, a
+    // held Escape open and answer the question.
+    if (isRaceKey(e->key()) && isKeyRepeat(e))
+        return;
     switch (e->key()) {
     case Qt::Key_Escape:
         if (!confirmQuit())

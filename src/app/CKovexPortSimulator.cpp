@@ -59,6 +59,10 @@ void CKovexPortSimulator::buildButtons()
     const auto makeButton = [this](const QString& text, const QString& name) {
         auto* button = new QPushButton(text, this);
         button->setObjectName(name);
+        // A click must not leave the keyboard on the button: Space or Return would press it
+        // again and count laps. The main window takes the race keys pressed here.
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoDefault(false);
         return button;
     };
     const auto makeAllButton = [this, makeButton](Row row) {

@@ -17,19 +17,20 @@ void CLapLimitEndCondition::lapCompleted()
             emit endConditionReached();
         return;
     }
-    // Every lane has a member, driven or not: a lane without a single lap in the phase does
-    // not hold it open once the others have reached the limit.
-    bool allDrivenReached = true;
+    // Every lane has a member, driven or not. A car that has crossed the line in this phase is
+    // on its way (also on its first lap) and holds the phase open until it has the limit; only
+    // a lane whose car never crossed is not waited for once the others have reached it.
+    bool allRunningReached = true;
     bool anyReached = false;
     for (const auto& logic : *members) {
         const CRaceMember* member = logic ? logic->raceMember() : nullptr;
         const int laps = member ? member->numberOfLaps() : 0;
         if (laps >= m_lapLimit)
             anyReached = true;
-        else if (laps > 0)
-            allDrivenReached = false;
+        else if (laps > 0 || (logic && logic->isLapRunning()))
+            allRunningReached = false;
     }
-    if (m_allLanes ? anyReached && allDrivenReached : anyReached)
+    if (m_allLanes ? anyReached && allRunningReached : anyReached)
         emit endConditionReached();
 }
 

@@ -143,6 +143,7 @@ void CRaceLogic::setRace(CRace* race)
     if (m_race)
         disconnect(m_race, &QObject::destroyed, this, nullptr);
     m_race = race;
+    m_raceDriven = false;
     if (race)
         connect(race, &QObject::destroyed, this, &CRaceLogic::onRaceDestroyed);
 }
@@ -210,6 +211,8 @@ void CRaceLogic::vStart()
     cacheSettings();
     m_falseStarter = -1;
     rebuildForRaceway();
+    bindRaceMembers();
+    m_raceDriven = true;
     initPowerMode();
     m_running = true;
     setPaused(false);
@@ -227,15 +230,19 @@ void CRaceLogic::adaptToRaceway()
         return;
     }
     rebuildForRaceway();
+    // A race that was driven stays as it was (its summary, store and CSV read it): the new lanes
+    // take members only when the next race starts.
+    if (!m_raceDriven)
+        bindRaceMembers();
 }
 
 void CRaceLogic::rebuildForRaceway()
 {
     // One read of the stored raceway serves the lanes and the interface.
-    const CRaceway raceway = m_racewayList->currentRaceway();
+    m_raceway = m_racewayList->currentRaceway();
     clearRaceMembers();
-    createRaceMembers(raceway);
-    adaptToRacewaySettings(raceway);
+    createRaceMembers(m_raceway);
+    adaptToRacewaySettings(m_raceway);
     applyCrossingMode();
 }
 
@@ -359,15 +366,7 @@ void CRaceLogic::createRaceMembers(const CRaceway& raceway)
                  << "lanes; only the first" << maxLanes << "take part";
 
     for (int i = 0; i < lanes; ++i) {
-        const CRacewayTrack lane = raceway.track(i);
-        auto logic = std::make_unique<CRaceMemberLogic>(lane, i);
-        if (m_race->numberOfRaceMembers() <= i)
-            m_race->addRaceMember(CDriver(), CCar());
-        CRaceMember* member = m_race->raceMemberRef(i);
-        logic->setRaceMember(member);
-        member->setTrack(lane);
-        prepareTank(member->carRef(), fuel);
-
+        auto logic = std::make_unique<CRaceMemberLogic>(raceway.track(i), i);
         const int lapSensor = CRacewayIo::trackSensorIndex(i);
         logic->setTrackSensor(lapSensor);
         logic->setEndSensor(raceway.startAndEndSensorSeparate() ? CRacewayIo::endSensorIndex(i)
@@ -408,6 +407,22 @@ void CRaceLogic::createRaceMembers(const CRaceway& raceway)
         if (sectors == 3)
             logic->setSector3Sensor(CRacewayIo::sector3SensorIndex(i));
         addRaceMember(std::move(logic));
+    }
+}
+
+void CRaceLogic::bindRaceMembers()
+{
+    if (!m_race)
+        return;
+    const CFuelSettings fuel = m_race->raceSettings().fuelSettings();
+    for (auto& logic : m_memberLogics) {
+        const int i = logic->index();
+        if (m_race->numberOfRaceMembers() <= i)
+            m_race->addRaceMember(CDriver(), CCar());
+        CRaceMember* member = m_race->raceMemberRef(i);
+        logic->setRaceMember(member);
+        member->setTrack(logic->track());
+        prepareTank(member->carRef(), fuel);
     }
 }
 
@@ -541,7 +556,7 @@ int CRaceLogic::firstPhaseFrom(int preparedState) const
         return TrainingPrepared;
     // Only a Control Unit offers qualifying; elsewhere the operator could not switch it off.
     if (preparedState <= QualifyingPrepared && settings.qualifyingType() != 0 &&
-        m_racewayList->currentRaceway().isCarreraCu())
+        m_raceway.isCarreraCu())
         return QualifyingPrepared;
     return RacePrepared;
 }

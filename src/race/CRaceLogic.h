@@ -184,7 +184,11 @@ private:
     void emitManagementProgress(int type);
 
     void clearRaceMembers();
+    // One lane logic per lane of the raceway, not yet bound to a member of the race.
     void createRaceMembers(const CRaceway& raceway);
+    // Binds lane i to race member i, adding default members the race lacks, and gives the
+    // member the lane's track and a full tank.
+    void bindRaceMembers();
     void addRaceMember(std::unique_ptr<CRaceMemberLogic> logic);
     static void prepareTank(CCar& car, const CFuelSettings& fuel);
     void adaptToRacewaySettings(const CRaceway& raceway);
@@ -248,6 +252,9 @@ private:
     };
 
     CRaceMemberLogicList m_memberLogics;
+    // The raceway the lanes and the interface were built for: a running race's own, since no
+    // adaptation happens while it runs.
+    CRaceway m_raceway;
     CSettingsData* m_settings = nullptr;
     std::unique_ptr<CRacewayIo> m_io;
     IoCreator m_ioCreator;
@@ -278,6 +285,8 @@ private:
     CRaceOutputControl m_outputControl;
     int m_falseStarter = -1;
     QPointer<CRace> m_race;
+    // The race has been started: its members are its result now.
+    bool m_raceDriven = false;
     int m_state = Idle;
     CachedSettings m_cached;
 

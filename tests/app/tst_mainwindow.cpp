@@ -57,6 +57,11 @@ private slots:
     void memberIdentity_data();
     void memberIdentity();
     void raceStateRoundTrip();
+    void heldKeysActOnce_data();
+    void heldKeysActOnce();
+    void raceKeysActFromTheSimulator_data();
+    void raceKeysActFromTheSimulator();
+    void finishedRaceKeepsItsMembersOnANewRaceway();
     void phaseQuestionAfterTraining();
     void lanePower();
     void qrKeysAndButtons();
@@ -558,6 +563,221 @@ void TestMainWindow::raceStateRoundTrip()
 
     QTest::keyClick(&w, Qt::Key_Space);
     QVERIFY(!logic.isRunning());
+    w.close();
+}
+
+void TestMainWindow::heldKeysActOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("raceRunning");
+    // Whether the windowing system marks the repeats; X11 under load leaves some unmarked, a
+    // release and a press with the same time stamp.
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<int>("presses");
+    // Emitted or asked: starts, stops, pauses, resumes, lane power toggles, quit questions.
+    QTest::addColumn<QString>("expected");
+
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    for (bool marked : {true, false}) {
+        const QByteArray how = marked ? "" : ", repeats unmarked";
+        QTest::newRow("Return without a race starts one" + how)
+            << int(Qt::Key_Return) << none << false << marked << 1 << "1 0 0 0 0 0";
+        QTest::newRow("Return during a race stops it" + how)
+            << int(Qt::Key_Return) << none << true << marked << 1 << "0 1 0 0 0 0";
+        QTest::newRow("Space during a race pauses it" + how)
+            << int(Qt::Key_Space) << none << true << marked << 1 << "0 0 1 0 0 0";
+        QTest::newRow("Escape asks once" + how)
+            << int(Qt::Key_Escape) << none << true << marked << 1 << "0 0 0 0 0 1";
+        QTest::newRow("Space held twice acts twice" + how)
+            << int(Qt::Key_Space) << none << true << marked << 2 << "0 0 2 0 0 0";
+    }
+    QTest::newRow("Ctrl+S without a race starts one")
+        << int(Qt::Key_S) << ctrl << false << true << 1 << "1 0 0 0 0 0";
+    QTest::newRow("Ctrl+S during a race stops it")
+        << int(Qt::Key_S) << ctrl << true << true << 1 << "0 1 0 0 0 0";
+    QTest::newRow("Ctrl+P during a race pauses it")
+        << int(Qt::Key_P) << ctrl << true << true << 1 << "0 0 1 0 0 0";
+    QTest::newRow("F2 switches lane 2 once")
+        << int(Qt::Key_F2) << none << true << true << 1 << "0 0 0 0 1 0";
+}
+
+void TestMainWindow::heldKeysActOnce()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, raceRunning);
+    QFETCH(bool, marked);
+    QFETCH(int, presses);
+    QFETCH(QString, expected);
+
+    installRaceway(2, true);
+    MainWindowFixture f;
+    CKovexMainDialog& w = f.create();
+    CFakeDialogs dialogs;
+    QSignalSpy starts(&w, &CKovexMainDialog::raceStartQuickRace);
+    QSignalSpy stops(&w, &CKovexMainDialog::raceStop);
+    QSignalSpy pauses(&w, &CKovexMainDialog::racePause);
+    QSignalSpy resumes(&w, &CKovexMainDialog::raceResume);
+    QSignalSpy toggles(&w, &CKovexMainDialog::raceTrackPowerToggle);
+    QVERIFY(starts.isValid() && stops.isValid() && pauses.isValid() && resumes.isValid() &&
+            toggles.isValid());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // No race logic answers: the window stays in its state, so every repeat would act again.
+    if (raceRunning)
+        w.vSetUiRaceStarted();
+
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    const auto send = [&w, key, mods](QEvent::Type type, ulong stamp) {
+        QKeyEvent event(type, key, mods);
+        event.setTimestamp(stamp);
+        QCoreApplication::sendEvent(&w, &event);
+    };
+    // A held key: one press, then the keyboard's repeats, then the release.
+    for (int press = 0; press < presses; ++press) {
+        const ulong down = 10000 * (press + 1);
+        if (marked) {
+            QTest::simulateEvent(&w, true, key, mods, QString(), false);
+            for (int repeat = 0; repeat < 5; ++repeat)
+                QTest::simulateEvent(&w, true, key, mods, QString(), true);
+            QTest::simulateEvent(&w, false, key, mods, QString(), false);
+        } else {
+            send(QEvent::KeyPress, down);
+            for (ulong repeat = 0; repeat < 5; ++repeat) {
+                send(QEvent::KeyRelease, down + 660 + 40 * repeat);
+                send(QEvent::KeyPress, down + 660 + 40 * repeat);
+            }
+            send(QEvent::KeyRelease, down + 1500);
+        }
+    }
+
+    const QString actual =
+        QStringList({QString::number(starts.count()), QString::number(stops.count()),
+                     QString::number(pauses.count()), QString::number(resumes.count()),
+                     QString::number(toggles.count()), QString::number(dialogs.count("question"))})
+            .join(' ');
+    QCOMPARE(actual, expected);
+    w.vSetUiRaceStopped();
+    w.close();
+}
+
+void TestMainWindow::raceKeysActFromTheSimulator_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    // What the race logic does: "paused", "stopped" or "asked" (the quit question, answered No).
+    QTest::addColumn<QString>("effect");
+
+    QTest::newRow("Space pauses") << int(Qt::Key_Space) << int(Qt::NoModifier) << "paused";
+    QTest::newRow("Return stops") << int(Qt::Key_Return) << int(Qt::NoModifier) << "stopped";
+    QTest::newRow("Ctrl+P pauses") << int(Qt::Key_P) << int(Qt::ControlModifier) << "paused";
+    QTest::newRow("Ctrl+S stops") << int(Qt::Key_S) << int(Qt::ControlModifier) << "stopped";
+    QTest::newRow("Escape asks") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "asked";
+}
+
+void TestMainWindow::raceKeysActFromTheSimulator()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, effect);
+
+    installRaceway(2);
+    MainWindowFixture f;
+    CKovexMainDialog& w = f.create();
+    CRaceLogic logic(&f.settings, f.race);
+    logic.setIoStopTimeout(200);
+    logic.setIoCreator([](const CRaceway&) {
+        return std::unique_ptr<CRacewayIo>(std::make_unique<FakeRacewayIo>());
+    });
+    logic.adaptToRaceway();
+    connectWindowAndLogic(&w, &logic);
+    CKovexPortSimulator* simulator = w.simulator();
+    simulator->setReceiver(&logic);
+    f.raceSettings.setStartType(0);
+    w.action(CKovexMainDialog::SimulatorAction)->setChecked(true);
+    CFakeDialogs dialogs;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_Return);
+    QVERIFY(logic.isRunning());
+    QVERIFY(simulator->isVisible());
+
+    // The operator clicks a button in the simulator's window, which then has the keyboard.
+    auto* lap = simulator->findChild<QPushButton*>("lap1");
+    QVERIFY(lap);
+    QSignalSpy pressed(lap, &QPushButton::pressed);
+    QVERIFY(pressed.isValid());
+    simulator->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(simulator));
+    QTest::mouseClick(lap, Qt::LeftButton);
+    QCOMPARE(pressed.count(), 1);
+    QVERIFY(QApplication::focusWidget() != lap);
+
+    QTest::keyClick(simulator->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(pressed.count(), 1);
+    QCoreApplication::sendPostedEvents(&logic);
+    QCOMPARE(f.race->raceMember(0).numberOfLaps(), 0);
+    if (effect == "paused") {
+        QVERIFY(logic.isPaused());
+    } else if (effect == "stopped") {
+        QTRY_VERIFY(!logic.isRunning());
+        QVERIFY(!simulator->isVisible());
+    } else {
+        QCOMPARE(dialogs.count("question"), 1);
+        QVERIFY(logic.isRunning());
+        QVERIFY(w.isVisible());
+    }
+    logic.vStop();
+    QTRY_VERIFY(!w.isRaceRunning());
+    w.close();
+}
+
+void TestMainWindow::finishedRaceKeepsItsMembersOnANewRaceway()
+{
+    installRaceway(2);
+    const CDriver anna = RaceLogicHarness::storedDriver("Anna");
+    MainWindowFixture f;
+    CKovexMainDialog& w = f.create();
+    CRaceLogic logic(&f.settings, f.race);
+    logic.setIoStopTimeout(200);
+    FakeRacewayIo* io = nullptr;
+    logic.setIoCreator([&io](const CRaceway&) {
+        auto fake = std::make_unique<FakeRacewayIo>();
+        io = fake.get();
+        return std::unique_ptr<CRacewayIo>(std::move(fake));
+    });
+    logic.adaptToRaceway();
+    connectWindowAndLogic(&w, &logic);
+    f.raceSettings.setStartType(0);
+    f.raceSettings.setDriver(anna, 0);
+    w.vPublishDriversAndCarsToTrackDisplays();
+    w.quickRaceTrigger();
+    QVERIFY(logic.isRunning());
+    for (int stamp : {1000, 4000}) {
+        io->sendDriveThrough(FakeRacewayIo::inputs({CRacewayIo::trackSensorIndex(0)}), stamp);
+        io->sendDriveThrough(FakeRacewayIo::inputs(), stamp + 20);
+    }
+    QTRY_COMPARE(f.race->raceMember(0).numberOfLaps(), 1);
+    w.quickRaceTrigger();
+    QTRY_VERIFY(!w.isRaceRunning());
+    // The proposed CSV name after its date and time: the drivers who raced.
+    const QString csvDrivers = w.makeCsvFileName().mid(15);
+
+    // A raceway with four lanes made current, as the settings dialog does.
+    installRaceway(4);
+    w.newRacewaySelected();
+    QCOMPARE(f.lanes().size(), 4);
+    QCOMPARE(f.race->numberOfRaceMembers(), 2);
+    QCOMPARE(f.race->raceMember(0).numberOfLaps(), 1);
+    QCOMPARE(w.makeCsvFileName().mid(15), csvDrivers);
+
+    w.quickRaceTrigger();
+    QCOMPARE(f.race->numberOfRaceMembers(), 4);
+    QCOMPARE(f.race->raceMember(0).numberOfLaps(), 0);
+    w.quickRaceTrigger();
+    QTRY_VERIFY(!w.isRaceRunning());
     w.close();
 }
 

@@ -19,6 +19,7 @@ private slots:
     void progressAndCommandValues();
     void progressForgetsADeletedRace();
     void qualifyingNeedsAControlUnit();
+    void qualifyingFollowsTheRacesRaceway();
 };
 
 void TestRaceLogicPhases::initTestCase()
@@ -262,6 +263,34 @@ void TestRaceLogicPhases::qualifyingNeedsAControlUnit()
     }
     options.controlUnit = true;
     RaceLogicHarness::installRaceway(options);
+}
+
+void TestRaceLogicPhases::qualifyingFollowsTheRacesRaceway()
+{
+    CRaceSettings settings;
+    settings.setStartType(0);
+    settings.setTrainingType(1);
+    settings.setTrainingTime(QTime(1, 0));
+    settings.setQualifyingType(1);
+    settings.setQualifyingTime(QTime(1, 0));
+    RaceLogicHarness harness;
+    harness.create(settings);
+    CRaceLogic& logic = harness.logic();
+    logic.vStartQuickRace(harness.race());
+    logic.endConditionIsMet();
+    QCOMPARE(logic.phaseState(), int(CRaceLogic::TrainingFinished));
+
+    // Another raceway made current while the training waits is not the one this race runs on.
+    RaceLogicHarness::RacewayOptions options;
+    options.lanes = 2;
+    RaceLogicHarness::installRaceway(options);
+    const auto restore = qScopeGuard([&options] {
+        options.controlUnit = true;
+        RaceLogicHarness::installRaceway(options);
+    });
+    logic.handleRaceManagementCommand(CRaceManagementCommand(CRaceManagementCommand::Continue));
+    QCOMPARE(logic.phaseState(), int(CRaceLogic::QualifyingRunning));
+    logic.vStop();
 }
 
 QTEST_GUILESS_MAIN(TestRaceLogicPhases)

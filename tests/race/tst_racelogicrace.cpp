@@ -36,6 +36,7 @@ private slots:
     void interfaceKeptOnlyWhenAnUnchangedAt2560_data();
     void interfaceKeptOnlyWhenAnUnchangedAt2560();
     void adaptationRefusedWhileARaceRuns();
+    void aDrivenRaceKeepsItsMembersOnAnotherRaceway();
     void connectionLossIsAnInformationText_data();
     void connectionLossIsAnInformationText();
 
@@ -484,6 +485,36 @@ void TestRaceLogicRace::adaptationRefusedWhileARaceRuns()
     logic.adaptToRaceway();
     QVERIFY(logic.io() != nullptr);
     QVERIFY(watched.isNull());
+}
+
+void TestRaceLogicRace::aDrivenRaceKeepsItsMembersOnAnotherRaceway()
+{
+    RaceLogicHarness harness;
+    CRaceLogic& logic = harness.startQuickRace(lapRaceSettings(1));
+    harness.cross(0, 1000);
+    harness.cross(0, 4000);
+    QVERIFY(!logic.isRunning());
+    CRace& race = *harness.race();
+    QCOMPARE(race.numberOfRaceMembers(), 2);
+    const int trackId = harness.member(1)->trackId();
+
+    RaceLogicHarness::RacewayOptions options;
+    options.lanes = 4;
+    RaceLogicHarness::installRaceway(options);
+    logic.adaptToRaceway();
+    QCOMPARE(logic.numberOfRaceMembers(), 4);
+    // Summary, store and CSV read the race: it lists the two lanes that raced, as they raced.
+    QCOMPARE(race.numberOfRaceMembers(), 2);
+    QCOMPARE(harness.member(0)->numberOfLaps(), 1);
+    QCOMPARE(harness.member(1)->trackId(), trackId);
+
+    // The next race is built for the new raceway.
+    logic.vStartQuickRace(&race);
+    QCOMPARE(race.numberOfRaceMembers(), 4);
+    QVERIFY(harness.member(1)->trackId() != trackId);
+    harness.cross(3, 1000);
+    harness.cross(3, 4000);
+    QCOMPARE(harness.member(3)->numberOfLaps(), 1);
 }
 
 void TestRaceLogicRace::connectionLossIsAnInformationText_data()

@@ -26,9 +26,13 @@ private slots:
     void sensorReleasedWhileAPhaseWaitsCountsInTheNext();
     void deletingTheRaceOnAFalseStart_data();
     void deletingTheRaceOnAFalseStart();
+    void lapLimitWaitsForEveryCarOnItsWay_data();
+    void lapLimitWaitsForEveryCarOnItsWay();
 
 private:
-    static QString perLane(RaceLogicHarness& harness, int (*value)(const CRaceMember&));
+    static void installTwoLanes();
+    static QString perLane(RaceLogicHarness& harness, int (*value)(const CRaceMember&),
+                           int lanes = 2);
 };
 
 namespace {
@@ -64,6 +68,11 @@ void TestRaceLogicResults::initTestCase()
 {
     qRegisterMetaType<CRaceEvent>();
     qRegisterMetaType<CRaceManagementProgress>();
+    installTwoLanes();
+}
+
+void TestRaceLogicResults::installTwoLanes()
+{
     // Short laps keep the scripts' sensor stamps close to the race clock.
     RaceLogicHarness::RacewayOptions options;
     options.lanes = 2;
@@ -73,10 +82,11 @@ void TestRaceLogicResults::initTestCase()
     RaceLogicHarness::installRaceway(options);
 }
 
-QString TestRaceLogicResults::perLane(RaceLogicHarness& harness, int (*value)(const CRaceMember&))
+QString TestRaceLogicResults::perLane(RaceLogicHarness& harness, int (*value)(const CRaceMember&),
+                                      int lanes)
 {
     QStringList values;
-    for (int lane = 0; lane < 2; ++lane)
+    for (int lane = 0; lane < lanes; ++lane)
         values << QString::number(value(*harness.member(lane)));
     return values.join(' ');
 }
@@ -429,6 +439,104 @@ void TestRaceLogicResults::deletingTheRaceOnAFalseStart()
     QCOMPARE(logic.phaseState(), int(CRaceLogic::Idle));
     QVERIFY(!logic.isRunning());
     QCOMPARE(cancelled.count(), 1);
+}
+
+void TestRaceLogicResults::lapLimitWaitsForEveryCarOnItsWay_data()
+{
+    QTest::addColumn<QString>("phase");
+    // Training and qualifying always wait for every lane; the race as set.
+    QTest::addColumn<bool>("allLanes");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("laneLaps");
+    QTest::addColumn<bool>("ended");
+
+    // N@T: lane N crosses at sensor time T. Lane 3 never crosses unless a row says so.
+    for (const QString phase : {"training", "qualifying", "race"}) {
+        const QByteArray name = phase.toLatin1();
+        QTest::newRow(name + ", 1 lap: a car on its first lap holds the phase open")
+            << phase << true << 1 << "0@0 1@50 0@100"
+            << "1 0 0" << false;
+        QTest::newRow(name +
+                      ", 1 lap: its lap ends it, the car that never crossed is not waited for")
+            << phase << true << 1 << "0@0 1@50 0@100 1@150"
+            << "1 1 0" << true;
+        QTest::newRow(name + ", 1 lap: every car finishes")
+            << phase << true << 1 << "0@0 1@10 2@20 0@100 1@110 2@120"
+            << "1 1 1" << true;
+        QTest::newRow(name + ", 3 laps: a car that crossed once holds the phase open")
+            << phase << true << 3 << "0@0 1@50 0@100 0@200 0@300"
+            << "3 0 0" << false;
+        QTest::newRow(name + ", 3 laps: a car short of the limit holds the phase open")
+            << phase << true << 3 << "0@0 1@50 0@100 1@150 0@200 0@300"
+            << "3 1 0" << false;
+        QTest::newRow(name + ", 3 laps: ends once every car on its way has the limit")
+            << phase << true << 3 << "0@0 1@50 0@100 1@150 0@200 1@250 0@300 1@350"
+            << "3 3 0" << true;
+        QTest::newRow(name + ", 3 laps: a crossing alone ends nothing")
+            << phase << true << 3 << "2@0"
+            << "0 0 0" << false;
+    }
+    QTest::newRow("race, 1 lap, first car: its lap ends the race")
+        << "race" << false << 1 << "0@0 1@50 0@100"
+        << "1 0 0" << true;
+    QTest::newRow("race, 3 laps, first car: its third lap ends the race")
+        << "race" << false << 3 << "0@0 1@50 0@100 1@150 0@200 0@300"
+        << "3 1 0" << true;
+    QTest::newRow("race, 3 laps, first car: short of the limit the race goes on")
+        << "race" << false << 3 << "0@0 1@50 0@100 1@150 0@200"
+        << "2 1 0" << false;
+}
+
+void TestRaceLogicResults::lapLimitWaitsForEveryCarOnItsWay()
+{
+    QFETCH(QString, phase);
+    QFETCH(bool, allLanes);
+    QFETCH(int, limit);
+    QFETCH(QString, script);
+    QFETCH(QString, laneLaps);
+    QFETCH(bool, ended);
+
+    RaceLogicHarness::RacewayOptions options;
+    options.lanes = 3;
+    options.minTime = 10;
+    options.controlUnit = true;
+    RaceLogicHarness::installRaceway(options);
+    const auto restore = qScopeGuard([] { installTwoLanes(); });
+
+    CRaceSettings settings;
+    settings.setStartType(0);
+    const int lapLimit = 2;
+    if (phase == "training") {
+        settings.setTrainingType(lapLimit);
+        settings.setTrainingNumberOfLaps(limit);
+    } else if (phase == "qualifying") {
+        settings.setQualifyingType(lapLimit);
+        settings.setQualifyingNumberOfLaps(limit);
+    } else {
+        settings.setEndType(lapLimit);
+        settings.setNumberOfLaps(limit);
+        settings.setAllMaxRounds(allLanes);
+    }
+    settings.setWinningCondition(1);
+    RaceLogicHarness harness;
+    harness.create(settings);
+    CRaceLogic& logic = harness.logic();
+    logic.vStartQuickRace(harness.race());
+
+    for (const QString& step : script.split(' ', Qt::SkipEmptyParts)) {
+        const int at = step.indexOf('@');
+        QVERIFY(at > 0);
+        harness.cross(step.left(at).toInt(), sensorBase + step.mid(at + 1).toInt());
+    }
+
+    QCOMPARE(perLane(harness, lapsOf, 3), laneLaps);
+    // A finished race goes back to idle at once; training and qualifying wait for the operator.
+    const QMap<QString, QPair<int, int>> states = {
+        {"training", {CRaceLogic::TrainingRunning, CRaceLogic::TrainingFinished}},
+        {"qualifying", {CRaceLogic::QualifyingRunning, CRaceLogic::QualifyingFinished}},
+        {"race", {CRaceLogic::RaceRunning, CRaceLogic::Idle}}};
+    QCOMPARE(logic.phaseState(), ended ? states[phase].second : states[phase].first);
 }
 
 QTEST_GUILESS_MAIN(TestRaceLogicResults)
