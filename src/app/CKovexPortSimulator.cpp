@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -63,6 +64,9 @@ void CKovexPortSimulator::buildButtons()
         // again and count laps. The main window takes the race keys pressed here.
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
+        // The "&" of a label only marks the lane: Alt+digit belongs to the main window's QR
+        // reader, and no key may count a lap.
+        button->setShortcut(QKeySequence());
         return button;
     };
     const auto makeAllButton = [this, makeButton](Row row) {

@@ -675,6 +675,8 @@ void TestMainWindow::raceKeysActFromTheSimulator_data()
     QTest::newRow("Ctrl+P pauses") << int(Qt::Key_P) << int(Qt::ControlModifier) << "paused";
     QTest::newRow("Ctrl+S stops") << int(Qt::Key_S) << int(Qt::ControlModifier) << "stopped";
     QTest::newRow("Escape asks") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "asked";
+    // The label "Slot &1" underlines the lane's digit, but that is no key for a lap.
+    QTest::newRow("Alt+1 counts no lap") << int(Qt::Key_1) << int(Qt::AltModifier) << "nothing";
 }
 
 void TestMainWindow::raceKeysActFromTheSimulator()
@@ -724,10 +726,13 @@ void TestMainWindow::raceKeysActFromTheSimulator()
     } else if (effect == "stopped") {
         QTRY_VERIFY(!logic.isRunning());
         QVERIFY(!simulator->isVisible());
-    } else {
+    } else if (effect == "asked") {
         QCOMPARE(dialogs.count("question"), 1);
         QVERIFY(logic.isRunning());
         QVERIFY(w.isVisible());
+    } else {
+        QVERIFY(logic.isRunning());
+        QVERIFY(!logic.isPaused());
     }
     logic.vStop();
     QTRY_VERIFY(!w.isRaceRunning());
