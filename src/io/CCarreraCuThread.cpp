@@ -211,8 +211,8 @@ void CCarreraCuThread::pollPass()
 bool CCarreraCuThread::reopenLostPort(const QString& portName)
 {
     m_link->close();
-    qDebug() << "Carrera CU: connection on" << portName << "lost; opening it again every"
-             << reopenIntervalMs << "ms";
+    qDebug() << "Carrera CU: connection to the Control Unit on" << portName
+             << "lost; opening the port again every" << reopenIntervalMs << "ms";
     postConnection(false);
     while (!sleepUnlessStopped(reopenIntervalMs)) {
         if (m_link->open(portName, false)) {
