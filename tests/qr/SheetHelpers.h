@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <QPair>
+#include <QRect>
 #include <QSet>
 #include <QStringList>
 #include <QTextDocument>
@@ -10,6 +13,8 @@
 #include <QUrl>
 
 #include <ZXing/ReadBarcode.h>
+
+#include <functional>
 
 // Reading a sheet back: what a cell holds, and every code on a rendered page.
 namespace SheetHelpers {
@@ -60,6 +65,53 @@ inline QImage render(QTextDocument* document, qreal zoom)
     painter.scale(zoom, zoom);
     document->drawContents(&painter);
     return image;
+}
+
+// The cells of the table's first and third column (those with the codes) on a rendered page,
+// found by the table's rules: rows and columns that are dark over most of their length.
+inline QList<QRect> codeCells(const QImage& page)
+{
+    const QImage gray = page.convertToFormat(QImage::Format_Grayscale8);
+    const auto dark = [&gray](int x, int y) { return gray.constScanLine(y)[x] < 220; };
+    // Runs of neighbouring positions that pass are one rule; returns each rule's first and last.
+    const auto rules = [](int count, const std::function<bool(int)>& isRule) {
+        QList<QPair<int, int>> found;
+        for (int i = 0; i < count; ++i) {
+            if (!isRule(i))
+                continue;
+            if (!found.isEmpty() && found.last().second == i - 1)
+                found.last().second = i;
+            else
+                found.append({i, i});
+        }
+        return found;
+    };
+    const QList<QPair<int, int>> rows = rules(gray.height(), [&](int y) {
+        int count = 0;
+        for (int x = 0; x < gray.width(); ++x)
+            count += dark(x, y);
+        return count > gray.width() / 2;
+    });
+    QList<QRect> cells;
+    if (rows.size() < 2)
+        return cells;
+    const int top = rows.first().first;
+    const int bottom = rows.last().second;
+    const QList<QPair<int, int>> columns = rules(gray.width(), [&](int x) {
+        int count = 0;
+        for (int y = top; y <= bottom; ++y)
+            count += dark(x, y);
+        return count > (bottom - top) * 9 / 10;
+    });
+    if (columns.size() != 5)
+        return cells;
+    for (int row = 0; row + 1 < rows.size(); ++row) {
+        for (int column : {0, 2}) {
+            cells << QRect(QPoint(columns.at(column).second + 1, rows.at(row).second + 1),
+                           QPoint(columns.at(column + 1).first - 1, rows.at(row + 1).first - 1));
+        }
+    }
+    return cells;
 }
 
 inline QStringList decodeAll(const QImage& page)
