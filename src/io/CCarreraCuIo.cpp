@@ -108,10 +108,20 @@ void CCarreraCuIo::customEvent(QEvent* event)
         CRacewayIo::customEvent(event);
         return;
     }
-    if (static_cast<const CCarreraCuConnectionEvent*>(event)->connected)
-        emit connectionRestored();
-    else
+    switch (static_cast<const CCarreraCuConnectionEvent*>(event)->state) {
+    case CCarreraCuConnectionEvent::State::Lost:
         emit connectionLost();
+        break;
+    case CCarreraCuConnectionEvent::State::Restored:
+        emit connectionRestored();
+        break;
+    case CCarreraCuConnectionEvent::State::NotOpened:
+        emit unavailable(Problem::NotOpened);
+        break;
+    case CCarreraCuConnectionEvent::State::NoAnswer:
+        emit unavailable(Problem::NotIdentified);
+        break;
+    }
 }
 
 void CCarreraCuIo::handleLapRecord(const CCarreraCuMessage& record)

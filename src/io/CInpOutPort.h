@@ -25,10 +25,19 @@ public:
     int readOffset() const;
     int writeOffset() const;
 
+    enum class Access
+    {
+        Usable,
+        NoDriver,
+        NoPort,
+        NoPermission
+    };
+
     // Whether the driver was found with both functions.
     bool isLoaded() const;
-    // Tells the debug channel when the port at the current addresses cannot be used.
-    void reportAccessProblems() const;
+    // Tells the debug channel when the port at the current addresses cannot be used, and why.
+    // A driver that cannot tell counts as usable.
+    Access reportAccessProblems() const;
 
 private:
     using Inp32Function = short (*)(short);

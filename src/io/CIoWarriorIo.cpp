@@ -59,9 +59,22 @@ uint CIoWarriorIo::learnInput(int input)
 
 void CIoWarriorIo::start()
 {
-    if (!m_device->isOpen() || m_thread->isPolling())
+    if (!checkDevice() || m_thread->isPolling())
         return;
     m_thread->startPolling();
+}
+
+void CIoWarriorIo::reconnect()
+{
+    checkDevice();
+}
+
+bool CIoWarriorIo::checkDevice()
+{
+    if (m_device->isOpen())
+        return true;
+    emit unavailable(m_device->isLibraryLoaded() ? Problem::NoDevice : Problem::NoDriver);
+    return false;
 }
 
 void CIoWarriorIo::stop()

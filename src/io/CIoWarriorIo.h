@@ -28,7 +28,9 @@ public:
     void setOutput(int output, bool on) override;
     uint learnInput(int input) override;
     // Starts the polling thread when a device is open; else does nothing.
+    // Both say through unavailable() when no IO-Warrior was found.
     void start() override;
+    void reconnect() override;
     void stop() override;
     bool isRunning() const override;
     // The stored type code replaces the one of the product.
@@ -37,6 +39,8 @@ public:
     void handleIoEvent(QEvent* event) override;
 
 private:
+    bool checkDevice();
+
     CIoWarriorDevice* m_device = nullptr;
     std::unique_ptr<CIoWarriorThread> m_thread;
 };

@@ -40,7 +40,7 @@ uint CRaceControlIo::learnInput(int input)
 
 void CRaceControlIo::start()
 {
-    if (m_link->isConnected())
+    if (checkConnected())
         m_running = true;
 }
 
@@ -58,6 +58,15 @@ void CRaceControlIo::reconnect()
 {
     m_link->disconnectRaceControl();
     m_link->connectPorts();
+    checkConnected();
+}
+
+bool CRaceControlIo::checkConnected()
+{
+    if (m_link->isConnected())
+        return true;
+    emit unavailable(m_link->isLibraryLoaded() ? Problem::NotOpened : Problem::NoDriver);
+    return false;
 }
 
 QBitArray CRaceControlIo::activeInputsFor(uint word)

@@ -65,6 +65,7 @@ private slots:
     void receiverHandedBackWhenDeleted();
     void noPortNameEndsAtOnce();
     void missingPortEndsAtOnce();
+    void silentUnitIsReported();
 
     void recoveredRecord_data();
     void recoveredRecord();
@@ -626,9 +627,28 @@ void TestCarreraCu::noPortNameEndsAtOnce()
 void TestCarreraCu::missingPortEndsAtOnce()
 {
     CCarreraCuIo io(configurationFor(QStringLiteral("/dev/kurvomat-no-such-port")));
+    QSignalSpy unavailable(&io, &CRacewayIo::unavailable);
+    QVERIFY(unavailable.isValid());
     io.start();
     QTRY_VERIFY(!io.isRunning());
     QCOMPARE(io.getActiveInputs().count(true), 0);
+    QTRY_COMPARE(unavailable.size(), 1);
+    QCOMPARE(unavailable.first().at(0).toInt(), int(CRacewayIo::Problem::NotOpened));
+}
+
+// A port with nothing behind it opens; only the missing answers tell.
+void TestCarreraCu::silentUnitIsReported()
+{
+    startLink();
+    QSignalSpy unavailable(m_io.get(), &CRacewayIo::unavailable);
+    QVERIFY(unavailable.isValid());
+    QTRY_COMPARE_WITH_TIMEOUT(unavailable.size(), 1, 4 * CCarreraCuThread::answerTimeoutMs);
+    QCOMPARE(unavailable.first().at(0).toInt(), int(CRacewayIo::Problem::NotIdentified));
+    QVERIFY(m_io->isRunning());
+    // A unit that answers later counts its laps as ever, and silence is told once per run.
+    m_emulator->queueAnswer(CarreraCuEmulator::lapRecord(1, 100, 1));
+    QTRY_COMPARE(m_recorder.inputs.size(), 1);
+    QCOMPARE(unavailable.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCarreraCu)

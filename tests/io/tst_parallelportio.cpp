@@ -149,21 +149,36 @@ void TestParallelPortIo::unusablePortIsReported_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no port") << 1 << "No parallel port at I/O address 0x379";
+    QTest::addColumn<CRacewayIo::Problem>("problem");
+    QTest::newRow("no port") << 1 << "No parallel port at I/O address 0x379"
+                             << CRacewayIo::Problem::NoDevice;
     QTest::newRow("no permission")
-        << 2 << "No permission to use the parallel port at I/O address 0x379";
+        << 2 << "No permission to use the parallel port at I/O address 0x379"
+        << CRacewayIo::Problem::NoPermission;
 }
 
+// Told when the race adapts to the raceway and again at its start.
 void TestParallelPortIo::unusablePortIsReported()
 {
     QFETCH(int, status);
     QFETCH(QString, message);
+    QFETCH(CRacewayIo::Problem, problem);
     m_port.setStatus(status);
     CParallelPortIo io;
+    QSignalSpy unavailable(&io, &CRacewayIo::unavailable);
+    QVERIFY(unavailable.isValid());
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
+    io.reconnect();
     QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
     io.start();
     io.stop();
     QTRY_VERIFY(!io.isRunning());
+    QCOMPARE(unavailable.size(), 2);
+    QCOMPARE(unavailable.at(1).at(0).toInt(), int(problem));
+
+    m_port.setStatus(0);
+    io.reconnect();
+    QCOMPARE(unavailable.size(), 2);
 }
 
 void TestParallelPortIo::storedAddresses_data()
