@@ -10,12 +10,38 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
+
+// A thread's scheduling as the system reports it.
+struct SchedulingOf
+{
+    int policy = -1;
+    int realTimeLevel = -1;
+    int nice = 100;
+};
+
+SchedulingOf schedulingOf(pid_t thread)
+{
+    SchedulingOf result;
+    result.policy = sched_getscheduler(thread) & ~SCHED_RESET_ON_FORK;
+    sched_param param{};
+    if (sched_getparam(thread, &param) == 0)
+        result.realTimeLevel = param.sched_priority;
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(thread));
+    if (errno == 0)
+        result.nice = nice;
+    return result;
+}
 
 constexpr unsigned short dataRegister = 0x378;
 constexpr unsigned short statusRegister = 0x379;
@@ -253,21 +279,28 @@ void TestParallelPortIo::pollingThreadTakesTheHighestPriority()
     // What a thread of this process is granted: real-time where permitted (as root, say), else
     // normal scheduling. Both must work.
     QString granted;
-    int policy = -1;
+    SchedulingOf expected;
     std::thread probe([&] {
         granted = ThreadPriority::raiseCurrentThread();
-        policy = sched_getscheduler(0) & ~SCHED_RESET_ON_FORK;
+        expected = schedulingOf(static_cast<pid_t>(syscall(SYS_gettid)));
     });
     probe.join();
-    QCOMPARE(policy == SCHED_FIFO, granted.startsWith(QLatin1String("real-time")));
+    QCOMPARE(expected.policy == SCHED_FIFO, granted.startsWith(QLatin1String("real-time")));
 
     MessageCollector collector(QtDebugMsg);
     CParallelPortIo io;
     const long reads = m_port.readCount();
     io.start();
     QTRY_VERIFY(m_port.readCount() > reads + 2);
+    // The priority in force for the thread that polls, as the system has it.
+    const auto poller = static_cast<pid_t>(m_port.readerThread());
+    QVERIFY(poller != static_cast<pid_t>(syscall(SYS_gettid)));
+    const SchedulingOf actual = schedulingOf(poller);
     io.stop();
     QTRY_VERIFY(!io.isRunning());
+    QCOMPARE(actual.policy, expected.policy);
+    QCOMPARE(actual.realTimeLevel, expected.realTimeLevel);
+    QCOMPARE(actual.nice, expected.nice);
     QVERIFY2(collector.messages().contains(QStringLiteral("Polling thread runs with ") + granted),
              qPrintable(collector.messages().join(QLatin1Char('\n'))));
 }
