@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QSerialPort>
 
 namespace {
 
@@ -83,6 +84,17 @@ void CCarreraCuIo::setConfiguration(const QByteArray& configuration)
 QByteArray CCarreraCuIo::getConfiguration() const
 {
     return portNameConfiguration(m_portName);
+}
+
+void CCarreraCuIo::reconnect()
+{
+    if (m_thread->isRunning())
+        return;
+    QSerialPort probe(m_portName);
+    if (m_portName.isEmpty() || !probe.open(QIODevice::ReadWrite)) {
+        qDebug() << "Carrera CU port" << m_portName << "cannot be opened";
+        emit unavailable(Problem::NotOpened);
+    }
 }
 
 void CCarreraCuIo::handleIoEvent(QEvent* event)

@@ -163,6 +163,7 @@ void CCarreraCuThread::run()
         postConnection(CCarreraCuConnectionEvent::State::NotOpened);
     m_running = opened && !m_stopRequested;
     m_waitingForAnswer.start();
+    m_toldNoAnswer = false;
     m_link->appendCommand(pollCommand());
     // The first poll goes out at once, not after a read time-out.
     if (m_running)
@@ -186,9 +187,14 @@ void CCarreraCuThread::pollPass()
     const bool answered = m_link->readResponse();
     if (answered) {
         m_waitingForAnswer.invalidate();
+        if (m_toldNoAnswer) {
+            m_toldNoAnswer = false;
+            postConnection(CCarreraCuConnectionEvent::State::Restored);
+        }
     } else if (m_waitingForAnswer.isValid() && m_waitingForAnswer.elapsed() >= answerTimeoutMs) {
         qDebug() << "Carrera CU: no answer from the Control Unit within" << answerTimeoutMs << "ms";
         postConnection(CCarreraCuConnectionEvent::State::NoAnswer);
+        m_toldNoAnswer = true;
         m_waitingForAnswer.invalidate();
     }
     if (answered) {

@@ -86,6 +86,8 @@ private:
     // Since the port was opened without any answer yet; invalid once the unit answered or its
     // silence was told. Used by the loop only.
     QElapsedTimer m_waitingForAnswer;
+    // The silence was told; the first answer after it tells that the unit is there after all.
+    bool m_toldNoAnswer = false;
     QStringList m_commandQueue;
     mutable QMutex m_queueMutex; // guards m_commandQueue and m_portName
 

@@ -66,6 +66,7 @@ private slots:
     void noPortNameEndsAtOnce();
     void missingPortEndsAtOnce();
     void silentUnitIsReported();
+    void portIsTriedBeforeTheStart();
 
     void recoveredRecord_data();
     void recoveredRecord();
@@ -645,10 +646,35 @@ void TestCarreraCu::silentUnitIsReported()
     QTRY_COMPARE_WITH_TIMEOUT(unavailable.size(), 1, 4 * CCarreraCuThread::answerTimeoutMs);
     QCOMPARE(unavailable.first().at(0).toInt(), int(CRacewayIo::Problem::NotIdentified));
     QVERIFY(m_io->isRunning());
-    // A unit that answers later counts its laps as ever, and silence is told once per run.
+    // A unit that answers later counts its laps as ever and says it is there; silence is told
+    // once per run.
+    QSignalSpy restored(m_io.get(), &CRacewayIo::connectionRestored);
+    QVERIFY(restored.isValid());
     m_emulator->queueAnswer(CarreraCuEmulator::lapRecord(1, 100, 1));
     QTRY_COMPARE(m_recorder.inputs.size(), 1);
+    QTRY_COMPARE(restored.size(), 1);
     QCOMPARE(unavailable.size(), 1);
+}
+
+// Before a race the port is only tried, so a missing one is told at once.
+void TestCarreraCu::portIsTriedBeforeTheStart()
+{
+    m_pty = std::make_unique<PtyDevice>();
+    QVERIFY(m_pty->isOpen());
+    m_io = std::make_unique<CCarreraCuIo>(configurationFor(m_pty->slavePath()));
+    QSignalSpy unavailable(m_io.get(), &CRacewayIo::unavailable);
+    QVERIFY(unavailable.isValid());
+    m_io->reconnect();
+    QCOMPARE(unavailable.size(), 0);
+
+    for (const QString& name : {QStringLiteral("/dev/kurvomat-no-such-port"), QString()}) {
+        CCarreraCuIo missing(configurationFor(name));
+        QSignalSpy told(&missing, &CRacewayIo::unavailable);
+        QVERIFY(told.isValid());
+        missing.reconnect();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().at(0).toInt(), int(CRacewayIo::Problem::NotOpened));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCarreraCu)
