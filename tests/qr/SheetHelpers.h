@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qr/CQrCodec.h"
+
 #include <QImage>
 #include <QList>
 #include <QPainter>
@@ -11,9 +13,9 @@
 #include <QTextDocumentFragment>
 #include <QTextTable>
 #include <QUrl>
+#include <QVector>
 
-#include <ZXing/ReadBarcode.h>
-
+#include <algorithm>
 #include <functional>
 
 // Reading a sheet back: what a cell holds, and every code on a rendered page.
@@ -68,7 +70,7 @@ inline QImage render(QTextDocument* document, qreal zoom)
 }
 
 // The cells of the table's first and third column (those with the codes) on a rendered page,
-// found by the table's rules: rows and columns that are dark over most of their length.
+// found by the table's rules: rows and columns that are dark over the table's width or height.
 inline QList<QRect> codeCells(const QImage& page)
 {
     const QImage gray = page.convertToFormat(QImage::Format_Grayscale8);
@@ -86,12 +88,15 @@ inline QList<QRect> codeCells(const QImage& page)
         }
         return found;
     };
-    const QList<QPair<int, int>> rows = rules(gray.height(), [&](int y) {
-        int count = 0;
+    // A rule spans the table; nothing else in it is that long.
+    QVector<int> darkInRow(gray.height());
+    for (int y = 0; y < gray.height(); ++y) {
         for (int x = 0; x < gray.width(); ++x)
-            count += dark(x, y);
-        return count > gray.width() / 2;
-    });
+            darkInRow[y] += dark(x, y);
+    }
+    const int longest = *std::max_element(darkInRow.cbegin(), darkInRow.cend());
+    const QList<QPair<int, int>> rows = rules(
+        gray.height(), [&](int y) { return longest > 0 && darkInRow[y] >= longest * 9 / 10; });
     QList<QRect> cells;
     if (rows.size() < 2)
         return cells;
@@ -114,17 +119,17 @@ inline QList<QRect> codeCells(const QImage& page)
     return cells;
 }
 
+// Every code on a rendered page, each read on its own by the program's reader, as a camera sees
+// one code at a time. (The library's search for many codes in one picture misses some codes of
+// a grid like the sheet's, depending on the resolution.)
 inline QStringList decodeAll(const QImage& page)
 {
-    const QImage gray = page.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(),
-                                ZXing::ImageFormat::Lum, int(gray.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::QRCode);
-    hints.setTryHarder(true);
     QStringList texts;
-    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints))
-        texts << QString::fromStdString(result.text());
+    for (const QRect& cell : codeCells(page)) {
+        const QString text = CQrCodec::decode(page.copy(cell));
+        if (!text.isEmpty())
+            texts << text;
+    }
     texts.sort();
     return texts;
 }

@@ -338,11 +338,7 @@ void TestQrCodeGenerator::printedSheetScans()
     for (const QString& file : folder.entryList({"page*.png"}, QDir::Files, QDir::Name)) {
         const QImage page(folder.filePath(file));
         QVERIFY(!page.isNull());
-        for (const QRect& cell : codeCells(page)) {
-            const QString text = CQrCodec::decode(page.copy(cell));
-            if (!text.isEmpty())
-                read << text;
-        }
+        read << decodeAll(page);
     }
     read.sort();
     QCOMPARE(read, expected);
