@@ -41,6 +41,22 @@ bool isNibbleCharacter(char c)
     return (static_cast<quint8>(c) & 0xF0) == 0x30;
 }
 
+// The car character of a timer record.
+bool isTimerRecordKind(char kind)
+{
+    return kind >= '1' && kind <= '8';
+}
+
+// Every character between the first one and the "$" (the checksum's included).
+bool isNibbleText(const QByteArray& frame)
+{
+    for (int i = 1; i < frame.size() - 1; ++i) {
+        if (!isNibbleCharacter(frame.at(i)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool CCarreraCu::open(const QString& portName, bool reportFailure)
@@ -84,7 +100,11 @@ bool CCarreraCu::isPortLost() const
 bool CCarreraCu::checkPortLost()
 {
     if (!m_portLost && m_port && SerialPortLoss::isLostPortError(m_port->error())) {
-        qDebug() << "Carrera CU port" << m_port->portName() << "lost:" << m_port->errorString();
+        // The port's own error text is a stale system message here ("Inappropriate ioctl for
+        // device" on a hung-up line), which says nothing about what happened.
+        qDebug().noquote() << QStringLiteral("Carrera CU: the Control Unit's port %1 was lost "
+                                             "(unplugged or hung up)")
+                                  .arg(m_port->portName());
         m_portLost = true;
     }
     return m_portLost;
@@ -126,16 +146,18 @@ void CCarreraCu::splitFrames()
         CCarreraCuMessage frame;
         frame.assign(m_incoming.left(end + 1));
         m_incoming.remove(0, end + 1);
-        if (frame.isChecksumValid()) {
+        if (frame.isChecksumValid() && fitsItsKind(frame.data())) {
             acceptFrame(frame);
             continue;
         }
         const QByteArray record = recoverTimerRecord(frame.data());
-        if (!record.isEmpty()) {
-            CCarreraCuMessage recovered;
-            recovered.assign(record);
-            acceptFrame(recovered);
+        if (record.isEmpty()) {
+            dropFrame(frame.data());
+            continue;
         }
+        CCarreraCuMessage recovered;
+        recovered.assign(record);
+        acceptFrame(recovered);
     }
     // The rest of an overrun ends in a frame that fails its checksum, unless it ends in a whole
     // record, which is recovered above.
@@ -151,17 +173,35 @@ void CCarreraCu::acceptFrame(const CCarreraCuMessage& frame)
     m_responses.append(response());
 }
 
+void CCarreraCu::dropFrame(const QByteArray& frame)
+{
+    ++m_droppedFrames;
+    qDebug() << "Carrera CU: dropped frame" << frame.toHex(' ') << "as noise," << m_droppedFrames
+             << "so far";
+}
+
+bool CCarreraCu::fitsItsKind(const QByteArray& frame)
+{
+    if (frame.isEmpty() || frame.at(0) != '?')
+        return true;
+    if (frame.size() < 2)
+        return false;
+    const char kind = frame.at(1);
+    bool lengthFits = false;
+    if (isTimerRecordKind(kind))
+        lengthFits = frame.size() == timerRecordLength;
+    else if (kind == ':')
+        lengthFits = frame.size() >= statusRecordMinLength && frame.size() <= statusRecordMaxLength;
+    return lengthFits && frame.endsWith(CCarreraCuMessage::frameEnd) && isNibbleText(frame);
+}
+
 QByteArray CCarreraCu::recoverTimerRecord(const QByteArray& frame)
 {
     if (frame.size() <= timerRecordLength)
         return QByteArray();
     const QByteArray tail = frame.right(timerRecordLength);
-    if (tail.at(0) != '?' || tail.at(timerRecordLength - 1) != CCarreraCuMessage::frameEnd)
+    if (tail.at(0) != '?' || !isTimerRecordKind(tail.at(1)) || !fitsItsKind(tail))
         return QByteArray();
-    for (int i = 1; i < timerRecordLength - 1; ++i) {
-        if (!isNibbleCharacter(tail.at(i)))
-            return QByteArray();
-    }
     CCarreraCuMessage record;
     record.assign(tail);
     return record.isChecksumValid() ? tail : QByteArray();

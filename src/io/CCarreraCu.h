@@ -26,6 +26,10 @@ public:
     static constexpr int maxFrameBytes = 256;
     // A timer (lap) record: "?", car, eight timer characters, group, checksum, "$".
     static constexpr int timerRecordLength = 13;
+    // A status record: "?:", eight fuel characters and the start light, then (on the unit, not in
+    // every emulator) fuel mode, two pit-lane characters and position mode, checksum, "$".
+    static constexpr int statusRecordMinLength = 13;
+    static constexpr int statusRecordMaxLength = 17;
 
     static CCarreraCu* instance();
     static void release();
@@ -51,6 +55,10 @@ public:
     // The timer record at the end of bytes that failed as a frame (noise before a record), or an
     // empty array when the end has not exactly that form.
     static QByteArray recoverTimerRecord(const QByteArray& frame);
+    // False for an answer to the poll that is no timer or status record of the right length made
+    // of nibble characters; line noise can match the 4-bit checksum, not this as well. Frames
+    // that do not start with "?" are no answer to the poll and pass.
+    static bool fitsItsKind(const QByteArray& frame);
 
     // The last valid frame as Latin-1 text, from its first character to the "$".
     QString response() const;
@@ -67,6 +75,7 @@ private:
     CCarreraCu();
     void splitFrames();
     void acceptFrame(const CCarreraCuMessage& frame);
+    void dropFrame(const QByteArray& frame);
     // Marks the port lost when its error says it is gone.
     bool checkPortLost();
 
@@ -77,6 +86,7 @@ private:
     QByteArray m_incoming;
     QStringList m_responses;
     bool m_portLost = false;
+    int m_droppedFrames = 0;
 
     static CCarreraCu* s_instance;
     static int s_useCount;

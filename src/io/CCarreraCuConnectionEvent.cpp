@@ -1,7 +1,11 @@
 #include "io/CCarreraCuConnectionEvent.h"
 
 CCarreraCuConnectionEvent::CCarreraCuConnectionEvent(bool isConnected)
-    : QEvent(eventType), connected(isConnected)
+    : CCarreraCuConnectionEvent(isConnected ? State::Restored : State::Lost)
+{}
+
+CCarreraCuConnectionEvent::CCarreraCuConnectionEvent(State portState)
+    : QEvent(eventType), state(portState), connected(portState == State::Restored)
 {}
 
 CCarreraCuConnectionEvent::~CCarreraCuConnectionEvent() = default;

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QSerialPort>
 
 namespace {
 
@@ -85,6 +86,17 @@ QByteArray CCarreraCuIo::getConfiguration() const
     return portNameConfiguration(m_portName);
 }
 
+void CCarreraCuIo::reconnect()
+{
+    if (m_thread->isRunning())
+        return;
+    QSerialPort probe(m_portName);
+    if (m_portName.isEmpty() || !probe.open(QIODevice::ReadWrite)) {
+        qDebug() << "Carrera CU port" << m_portName << "cannot be opened";
+        emit unavailable(Problem::NotOpened);
+    }
+}
+
 void CCarreraCuIo::handleIoEvent(QEvent* event)
 {
     if (event->type() != CCarreraCuEvent::eventType)
@@ -108,10 +120,20 @@ void CCarreraCuIo::customEvent(QEvent* event)
         CRacewayIo::customEvent(event);
         return;
     }
-    if (static_cast<const CCarreraCuConnectionEvent*>(event)->connected)
-        emit connectionRestored();
-    else
+    switch (static_cast<const CCarreraCuConnectionEvent*>(event)->state) {
+    case CCarreraCuConnectionEvent::State::Lost:
         emit connectionLost();
+        break;
+    case CCarreraCuConnectionEvent::State::Restored:
+        emit connectionRestored();
+        break;
+    case CCarreraCuConnectionEvent::State::NotOpened:
+        emit unavailable(Problem::NotOpened);
+        break;
+    case CCarreraCuConnectionEvent::State::NoAnswer:
+        emit unavailable(Problem::NotIdentified);
+        break;
+    }
 }
 
 void CCarreraCuIo::handleLapRecord(const CCarreraCuMessage& record)

@@ -31,6 +31,9 @@ public:
     bool isRunning() const override;
     void setConfiguration(const QByteArray& configuration) override;
     QByteArray getConfiguration() const override;
+    // The port is opened by the poll thread at the start; while the thread does not run, this
+    // tries it once so that a missing or busy port is told through unavailable() before that.
+    void reconnect() override;
     void handleIoEvent(QEvent* event) override;
     bool reportsCrossings() const override { return true; }
     bool stampsOnOwnClock() const override { return true; }

@@ -157,11 +157,11 @@ void CCarreraCuThread::postResponse(const QString& text)
     }
 }
 
-void CCarreraCuThread::postConnection(bool connected)
+void CCarreraCuThread::postConnection(CCarreraCuConnectionEvent::State state)
 {
     QMutexLocker locker(&m_receiverMutex);
     if (QObject* target = m_receivers.current())
-        QCoreApplication::postEvent(target, new CCarreraCuConnectionEvent(connected));
+        QCoreApplication::postEvent(target, new CCarreraCuConnectionEvent(state));
 }
 
 void CCarreraCuThread::run()
@@ -173,7 +173,12 @@ void CCarreraCuThread::run()
         m_lastPosted.clear();
         m_lastPostedPort = portName;
     }
-    m_running = m_link->open(portName) && !m_stopRequested;
+    const bool opened = m_link->open(portName);
+    if (!opened)
+        postConnection(CCarreraCuConnectionEvent::State::NotOpened);
+    m_running = opened && !m_stopRequested;
+    m_waitingForAnswer.start();
+    m_toldNoAnswer = false;
     m_link->appendCommand(pollCommand());
     // The first poll goes out at once, not after a read time-out.
     if (m_running)
@@ -195,6 +200,18 @@ void CCarreraCuThread::run()
 void CCarreraCuThread::pollPass()
 {
     const bool answered = m_link->readResponse();
+    if (answered) {
+        m_waitingForAnswer.invalidate();
+        if (m_toldNoAnswer) {
+            m_toldNoAnswer = false;
+            postConnection(CCarreraCuConnectionEvent::State::Restored);
+        }
+    } else if (m_waitingForAnswer.isValid() && m_waitingForAnswer.elapsed() >= answerTimeoutMs) {
+        qDebug() << "Carrera CU: no answer from the Control Unit within" << answerTimeoutMs << "ms";
+        postConnection(CCarreraCuConnectionEvent::State::NoAnswer);
+        m_toldNoAnswer = true;
+        m_waitingForAnswer.invalidate();
+    }
     if (answered) {
         const QStringList responses = m_link->takeResponses();
         for (const QString& text : responses) {
@@ -226,15 +243,15 @@ void CCarreraCuThread::pollPass()
 bool CCarreraCuThread::reopenLostPort(const QString& portName)
 {
     m_link->close();
-    qDebug() << "Carrera CU: connection on" << portName << "lost; opening it again every"
-             << reopenIntervalMs << "ms";
-    postConnection(false);
+    qDebug() << "Carrera CU: connection to the Control Unit on" << portName
+             << "lost; opening the port again every" << reopenIntervalMs << "ms";
+    postConnection(CCarreraCuConnectionEvent::State::Lost);
     while (!sleepUnlessStopped(reopenIntervalMs)) {
         if (m_link->open(portName, false)) {
             qDebug() << "Carrera CU: connection on" << portName << "restored";
             m_link->appendCommand(pollCommand());
             m_link->sendPending();
-            postConnection(true);
+            postConnection(CCarreraCuConnectionEvent::State::Restored);
             return true;
         }
     }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "io/CCarreraCuConnectionEvent.h"
 #include "io/CReceiverList.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,8 @@ class CCarreraCuThread : public QThread
 
 public:
     static constexpr unsigned long reopenIntervalMs = 1000;
+    // A unit answers every poll; an opened port without any answer this long has none behind it.
+    static constexpr int answerTimeoutMs = 3000;
 
     static CCarreraCuThread* instance();
     // The last release stops the loop and waits for it before the object is deleted.
@@ -71,7 +75,7 @@ private:
 
     void queueCommand(const QString& text);
     void postResponse(const QString& text);
-    void postConnection(bool connected);
+    void postConnection(CCarreraCuConnectionEvent::State state);
     void pollPass();
     // Closes the lost port and opens it again about once a second; false when stopped first.
     bool reopenLostPort(const QString& portName);
@@ -88,6 +92,11 @@ private:
     // last answer, and that repeat at the next start is no new crossing. Used by the loop only.
     QString m_lastPosted;
     QString m_lastPostedPort;
+    // Since the port was opened without any answer yet; invalid once the unit answered or its
+    // silence was told. Used by the loop only.
+    QElapsedTimer m_waitingForAnswer;
+    // The silence was told; the first answer after it tells that the unit is there after all.
+    bool m_toldNoAnswer = false;
     QStringList m_commandQueue;
     mutable QMutex m_queueMutex; // guards m_commandQueue and m_portName
 

@@ -135,10 +135,12 @@ CInpOutPort::Access CInpOutPort::readAccess() const
     }
 }
 
-void CInpOutPort::reportAccessProblems() const
+CInpOutPort::Access CInpOutPort::reportAccessProblems() const
 {
-    if (!isLoaded() || !m_status)
-        return;
+    if (!isLoaded())
+        return Access::NoDriver;
+    if (!m_status)
+        return Access::Usable;
     const int base = m_baseAddress.load();
     for (int offset : {m_readOffset.load(), m_writeOffset.load()}) {
         const short address = portAddress(base, offset);
@@ -148,10 +150,11 @@ void CInpOutPort::reportAccessProblems() const
             break;
         case 1:
             qDebug().noquote() << "No parallel port at I/O address 0x" + hex;
-            return;
+            return Access::NoPort;
         default:
             qDebug().noquote() << "No permission to use the parallel port at I/O address 0x" + hex;
-            return;
+            return Access::NoPermission;
         }
     }
+    return Access::Usable;
 }

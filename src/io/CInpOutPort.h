@@ -35,10 +35,6 @@ public:
     int readOffset() const;
     int writeOffset() const;
 
-    // Whether the driver was found with both functions.
-    bool isLoaded() const;
-    // Tells the debug channel when the port at the current addresses cannot be used.
-    void reportAccessProblems() const;
     enum class Access
     {
         Usable,
@@ -46,6 +42,12 @@ public:
         NoPort,
         NoPermission
     };
+
+    // Whether the driver was found with both functions.
+    bool isLoaded() const;
+    // Tells the debug channel when the port at the current addresses cannot be used, and why.
+    // A driver that cannot tell counts as usable.
+    Access reportAccessProblems() const;
     // Whether the register at the current base address and read offset can be read; a driver
     // that cannot tell counts as usable.
     Access readAccess() const;

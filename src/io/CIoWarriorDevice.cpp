@@ -116,6 +116,11 @@ bool CIoWarriorDevice::isOpen() const
     return m_handle != nullptr;
 }
 
+bool CIoWarriorDevice::isLibraryLoaded() const
+{
+    return m_open != nullptr;
+}
+
 uint CIoWarriorDevice::readPins()
 {
     if (!m_handle || m_inputReport.size() < 5)

@@ -14,6 +14,8 @@ public:
     static void release();
 
     bool isOpen() const;
+    // Whether the library iowkit was found with all its functions.
+    bool isLibraryLoaded() const;
     // All pins; 0xFFFFFFFF without a device or for a product without input report.
     uint readPins();
     // The output pins; nothing without a device or for a product without output report.

@@ -64,9 +64,22 @@ CRacewayIo::LearnState CIoWarriorIo::learnState() const
 
 void CIoWarriorIo::start()
 {
-    if (!m_device->isOpen() || m_thread->isPolling())
+    if (!checkDevice() || m_thread->isPolling())
         return;
     m_thread->startPolling();
+}
+
+void CIoWarriorIo::reconnect()
+{
+    checkDevice();
+}
+
+bool CIoWarriorIo::checkDevice()
+{
+    if (m_device->isOpen())
+        return true;
+    emit unavailable(m_device->isLibraryLoaded() ? Problem::NoDevice : Problem::NoDriver);
+    return false;
 }
 
 void CIoWarriorIo::stop()

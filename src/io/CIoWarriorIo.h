@@ -29,7 +29,9 @@ public:
     uint learnInput(int input) override;
     LearnState learnState() const override;
     // Starts the polling thread when a device is open; else does nothing.
+    // Both say through unavailable() when no IO-Warrior was found.
     void start() override;
+    void reconnect() override;
     void stop() override;
     bool isRunning() const override;
     // The stored type code replaces the one of the product.
@@ -38,6 +40,8 @@ public:
     void handleIoEvent(QEvent* event) override;
 
 private:
+    bool checkDevice();
+
     CIoWarriorDevice* m_device = nullptr;
     std::unique_ptr<CIoWarriorThread> m_thread;
 };

@@ -33,6 +33,12 @@ int decimalOrInvalid(const QString& digits)
 CLtAt2560Io::CLtAt2560Io() : m_link(this)
 {
     QObject::connect(m_link.get(), &CLtAt2560::portLost, this, &CRacewayIo::connectionLost);
+    m_identifyCheck.setSingleShot(true);
+    m_identifyCheck.setInterval(identifyTimeoutMs);
+    QObject::connect(&m_identifyCheck, &QTimer::timeout, this, [this]() {
+        if (m_link->isConnected() && !m_link->isIdentified())
+            emit unavailable(Problem::NotIdentified);
+    });
     setType(LtAt2560);
     fillInputPatterns(noPin);
     for (int output = 0; output < outputCount; ++output)
@@ -116,8 +122,14 @@ bool CLtAt2560Io::isRunning() const
 
 void CLtAt2560Io::reconnect()
 {
-    m_link->connectPort(m_portName);
+    const bool opened = m_link->connectPort(m_portName);
     m_link->setReceiver(this);
+    if (!opened) {
+        emit unavailable(Problem::NotOpened);
+        return;
+    }
+    if (!m_link->isIdentified())
+        m_identifyCheck.start();
 }
 
 int CLtAt2560Io::parseSensorPin(const QString& text)

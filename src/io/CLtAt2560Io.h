@@ -4,6 +4,7 @@
 #include "io/CSharedLinkUse.h"
 
 #include <QString>
+#include <QTimer>
 
 class CLtAt2560;
 
@@ -17,6 +18,8 @@ class CLtAt2560Io : public CRacewayIo
 
 public:
     static constexpr uint noPin = 0xFFFFFFFFu;
+    // The board sends its identification line when its port is opened.
+    static constexpr int identifyTimeoutMs = 3000;
 
     CLtAt2560Io();
     explicit CLtAt2560Io(int type);
@@ -31,6 +34,8 @@ public:
     bool isRunning() const override;
     void setConfiguration(const QByteArray& configuration) override;
     QByteArray getConfiguration() const override;
+    // Opens the port; says through unavailable() when it does not open, or when the board has
+    // not identified itself within identifyTimeoutMs.
     void reconnect() override;
     void handleIoEvent(QEvent* event) override;
     bool reportsCrossings() const override { return true; }
@@ -57,4 +62,5 @@ private:
     CSharedLinkUse<CLtAt2560> m_link;
     QString m_portName;
     bool m_running = false;
+    QTimer m_identifyCheck;
 };

@@ -139,8 +139,30 @@ void CParallelPortIo::start()
     if (m_thread->isPolling())
         return;
     passAddressesOn();
-    m_driver->reportAccessProblems();
+    checkAccess();
     m_thread->startPolling();
+}
+
+void CParallelPortIo::reconnect()
+{
+    checkAccess();
+}
+
+void CParallelPortIo::checkAccess()
+{
+    switch (m_driver->reportAccessProblems()) {
+    case CInpOutPort::Access::Usable:
+        break;
+    case CInpOutPort::Access::NoDriver:
+        emit unavailable(Problem::NoDriver);
+        break;
+    case CInpOutPort::Access::NoPort:
+        emit unavailable(Problem::NoDevice);
+        break;
+    case CInpOutPort::Access::NoPermission:
+        emit unavailable(Problem::NoPermission);
+        break;
+    }
 }
 
 void CParallelPortIo::stop()

@@ -40,6 +40,8 @@ public:
     LearnState learnState() const override;
     void start() override;
     void stop() override;
+    // Checks that the port can be used and says so through unavailable() when not.
+    void reconnect() override;
     bool isRunning() const override;
     // A block that is no complete parallel-port configuration (another or unknown type code, or
     // too short for its layout) is read as the default configuration, so no I/O address 0 is
@@ -52,6 +54,7 @@ public:
 private:
     void createDriverAndThread();
     void passAddressesOn();
+    void checkAccess();
     void readConfiguration(const QByteArray& configuration);
 
     CSharedLinkUse<CInpOutPort> m_driver;

@@ -52,7 +52,7 @@ CRacewayIo::LearnState CRaceControlIo::learnState() const
 
 void CRaceControlIo::start()
 {
-    if (m_link->isConnected())
+    if (checkConnected())
         m_running = true;
 }
 
@@ -70,6 +70,15 @@ void CRaceControlIo::reconnect()
 {
     m_link->disconnectRaceControl();
     m_link->connectPorts();
+    checkConnected();
+}
+
+bool CRaceControlIo::checkConnected()
+{
+    if (m_link->isConnected())
+        return true;
+    emit unavailable(m_link->isLibraryLoaded() ? Problem::NotOpened : Problem::NoDriver);
+    return false;
 }
 
 QBitArray CRaceControlIo::activeInputsFor(uint word)

@@ -57,6 +57,8 @@ public:
     bool swapSensors34(quint16 box) const;
 
 private:
+    // Says through unavailable() why no box can be used.
+    bool checkConnected();
     struct BoxSettings
     {
         quint16 sensitivity = 85;

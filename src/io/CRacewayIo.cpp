@@ -36,7 +36,11 @@ quint32 readUInt(QDataStream& stream)
 
 } // namespace
 
-CRacewayIo::CRacewayIo() : QObject(nullptr), m_pendingInputs(inputCount) {}
+CRacewayIo::CRacewayIo() : QObject(nullptr), m_pendingInputs(inputCount)
+{
+    // So that unavailable() can be queued and recorded.
+    qRegisterMetaType<CRacewayIo::Problem>();
+}
 
 CRacewayIo::~CRacewayIo() = default;
 

@@ -41,6 +41,17 @@ public:
         LtAt2560 = 9
     };
 
+    // Why an interface cannot be used.
+    enum class Problem
+    {
+        NoDriver,     // its driver or library is missing
+        NoDevice,     // no device is there (at the configured address)
+        NoPermission, // the device is there but may not be used
+        NotOpened,    // its serial port did not open
+        NotIdentified // the device behind the port does not answer as it should
+    };
+    Q_ENUM(Problem)
+
     // Section markers of the configuration block.
     static constexpr quint32 patternsMarker = 0xF102031F;
     static constexpr quint32 typeSpecificMarker = 0xF202032F;
@@ -114,6 +125,10 @@ signals:
     // when it is back; the others wait for reconnect().
     void connectionLost();
     void connectionRestored();
+    // The interface cannot be used: found by reconnect() or start(), or later when the device
+    // behind an opened port does not identify itself. Sensor events can still come from the
+    // simulator.
+    void unavailable(CRacewayIo::Problem problem);
 
 protected:
     void customEvent(QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "CQrCodeGenerator.h"
 
+#include "qr/CLosslessImageHandler.h"
 #include "qr/CQrCodec.h"
 #include "qr/QrCodeTags.h"
 
@@ -36,7 +37,9 @@ QString carLabel(const CCar& car, bool lineBreakAtEnd)
 
 CQrCodeGenerator::CQrCodeGenerator(QObject* parent)
     : QObject(parent), m_document(new QTextDocument), m_cursor(new QTextCursor(m_document))
-{}
+{
+    CLosslessImageHandler::install(m_document);
+}
 
 CQrCodeGenerator::~CQrCodeGenerator()
 {

@@ -7,12 +7,13 @@
 #include <ZXing/MultiFormatWriter.h>
 #include <ZXing/ReadBarcode.h>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
 
-// Four modules' worth of quiet zone at the usual module size of a 240-pixel code.
-constexpr int quietZonePixels = 16;
+// The quiet zone that readers need around a code, in modules.
+constexpr int quietZoneModules = 4;
 
 QString decodeGray(const QImage& gray)
 {
@@ -37,18 +38,32 @@ QString decodeGray(const QImage& gray)
 QImage CQrCodec::encode(const QString& text, int size, QString* errorText)
 {
     try {
+        // One pixel per module; the whole-pixel scaling and the quiet zone are ours, so that the
+        // quiet zone is four modules whatever size the code has.
         const ZXing::BitMatrix matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
                                             .setEncoding(ZXing::CharacterSet::UTF8)
                                             .setEccLevel(0)
-                                            .setMargin(quietZonePixels)
-                                            .encode(text.toStdString(), size, size);
-        QImage image(matrix.width(), matrix.height(), QImage::Format_Grayscale8);
-        for (int y = 0; y < matrix.height(); ++y) {
-            uchar* line = image.scanLine(y);
-            for (int x = 0; x < matrix.width(); ++x)
-                line[x] = matrix.get(x, y) ? 0 : 255;
+                                            .setMargin(0)
+                                            .encode(text.toStdString(), 0, 0);
+        const int modules = matrix.width();
+        const int withQuietZone = modules + 2 * quietZoneModules;
+        const int moduleSize = std::max(1, size / withQuietZone);
+        const int side = std::max(size, withQuietZone * moduleSize);
+        const int offset = (side - modules * moduleSize) / 2;
+        // One bit per pixel, black first: a PDF printer stores such an image as it is.
+        QImage image(side, side, QImage::Format_Mono);
+        image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+        image.fill(1);
+        for (int y = 0; y < side; ++y) {
+            const int row = (y - offset) / moduleSize;
+            if (y < offset || row >= modules)
+                continue;
+            for (int x = offset; x < offset + modules * moduleSize; ++x) {
+                if (matrix.get((x - offset) / moduleSize, row))
+                    image.setPixel(x, y, 0);
+            }
         }
-        return image.convertToFormat(QImage::Format_RGB32);
+        return image;
     } catch (const std::exception& e) {
         if (errorText)
             *errorText = QString::fromLocal8Bit(e.what());

@@ -10,9 +10,10 @@ class CQrCodec
 public:
     static constexpr int imageSize = 240;
 
-    // A square black-on-white code of `size` pixels (larger if the code needs more), with a
-    // quiet zone; the text is stored as UTF-8 with error correction L. A null image on failure,
-    // with the library's reason in `errorText` when given.
+    // A square black-on-white code of `size` pixels (larger if the code needs more) in one bit
+    // per pixel, whole pixels per module and a quiet zone of four modules; the text is stored as
+    // UTF-8 with error correction L. A null image on failure, with the library's reason in
+    // `errorText` when given.
     static QImage encode(const QString& text, int size = imageSize, QString* errorText = nullptr);
 
     // What the sheet shows where a code could not be made: a crossed-out frame.

@@ -262,6 +262,7 @@ void CRaceLogic::adaptToRacewaySettings(const CRaceway& raceway)
         if (!reusable) {
             waitForIoStopped();
             m_io.reset();
+            m_unavailableText.clear();
             // A new interface reports its own inputs; what the old one held is gone with it.
             m_sourceInputs.erase(CDriveThroughEvent::interfaceSource);
             // It has a clock of its own too, whose offset its first event tells.
@@ -296,11 +297,58 @@ void CRaceLogic::watchConnection(CRacewayIo& io)
     // A reused interface is already watched.
     disconnect(&io, &CRacewayIo::connectionLost, this, nullptr);
     disconnect(&io, &CRacewayIo::connectionRestored, this, nullptr);
+    disconnect(&io, &CRacewayIo::unavailable, this, nullptr);
     CRacewayIo* watched = &io;
     connect(watched, &CRacewayIo::connectionLost, this,
             [this, watched] { emit raceInfoText(connectionText(watched->ioType(), false)); });
-    connect(watched, &CRacewayIo::connectionRestored, this,
-            [this, watched] { emit raceInfoText(connectionText(watched->ioType(), true)); });
+    connect(watched, &CRacewayIo::connectionRestored, this, [this, watched] {
+        m_unavailableText.clear();
+        emit raceInfoText(connectionText(watched->ioType(), true));
+    });
+    connect(watched, &CRacewayIo::unavailable, this, [this, watched](CRacewayIo::Problem problem) {
+        showUnavailable(unavailableText(watched->ioType(), problem));
+    });
+}
+
+void CRaceLogic::showUnavailable(const QString& text)
+{
+    m_unavailableText = text;
+    emit raceInfoText(text);
+}
+
+QString CRaceLogic::unavailableText(int ioType, CRacewayIo::Problem problem)
+{
+    using Problem = CRacewayIo::Problem;
+    switch (ioType) {
+    case CRacewayIo::ParallelPort:
+        if (problem == Problem::NoDriver)
+            return tr("Treiber der Parallelschnittstelle nicht gefunden");
+        if (problem == Problem::NoPermission)
+            return tr("Keine Berechtigung für die Parallelschnittstelle");
+        return tr("Keine Parallelschnittstelle an der eingestellten Adresse");
+    case CRacewayIo::IoWarrior24:
+    case CRacewayIo::IoWarrior28:
+    case CRacewayIo::IoWarrior40:
+    case CRacewayIo::IoWarrior56:
+    case CRacewayIo::IoWarrior100:
+        if (problem == Problem::NoDriver)
+            return tr("IO-Warrior-Bibliothek nicht gefunden");
+        return tr("Kein IO-Warrior gefunden");
+    case CRacewayIo::CarreraCu:
+        if (problem == Problem::NotIdentified)
+            return tr("Die Control Unit antwortet nicht");
+        return tr("Schnittstelle der Control Unit lässt sich nicht öffnen");
+    case CRacewayIo::LtAt2560:
+        if (problem == Problem::NotIdentified)
+            return tr("Das AT2560 meldet sich nicht");
+        return tr("Schnittstelle des AT2560 lässt sich nicht öffnen");
+    case CRacewayIo::RaceControl:
+        if (problem == Problem::NoDriver)
+            return tr("RaceControl-Bibliothek nicht gefunden");
+        return tr("Schnittstelle der RaceControl-Boxen lässt sich nicht öffnen");
+    default:
+        return tr("Schnittstelle nicht verfügbar");
+    }
 }
 
 QString CRaceLogic::connectionText(int ioType, bool restored)
@@ -341,7 +389,7 @@ void CRaceLogic::resetRace()
     m_lastChaosPress = 0;
     m_falseStarter = -1;
     emit UpdateRaceTime(m_race ? m_race->raceTime() : QTime(0, 0));
-    emit raceInfoText(QString());
+    emit raceInfoText(m_unavailableText);
 }
 
 // ---- lanes --------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/CRacewayIo.h"
 #include "model/CRaceEvent.h"
 #include "model/CRaceSettings.h"
 #include "model/CSettingsData.h"
@@ -197,6 +198,8 @@ private:
     // The interface's lost and restored connection become information texts.
     void watchConnection(CRacewayIo& io);
     static QString connectionText(int ioType, bool restored);
+    static QString unavailableText(int ioType, CRacewayIo::Problem problem);
+    void showUnavailable(const QString& text);
     void setMemberStatus(int status, int member);
     void setAllMembersStatus(int status);
     void setPaused(bool paused);
@@ -270,6 +273,9 @@ private:
     std::unique_ptr<CFastestLapList> m_fastestLapList;
     std::unique_ptr<CCarList> m_carList;
     QString m_recordedRaceName;
+    // What the information line says of an interface that cannot be used, until it is replaced
+    // or its connection comes back; a reset shows it again.
+    QString m_unavailableText;
     bool m_recorded = false;
     bool m_tournament = false;
     std::unique_ptr<CRaceStart> m_raceStart;

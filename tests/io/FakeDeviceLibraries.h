@@ -41,6 +41,7 @@ struct FakeInpOut : FakeLibraryControl
         resolve(scriptRegister, "FakeInpOut_scriptRegister");
         resolve(scriptStepsLeft, "FakeInpOut_scriptStepsLeft");
         resolve(readCount, "FakeInpOut_readCount");
+        resolve(readerThread, "FakeInpOut_readerThread");
         resolve(writeCount, "FakeInpOut_writeCount");
         resolve(write, "FakeInpOut_write");
         resolve(setStatus, "FakeInpOut_setStatus");
@@ -75,6 +76,8 @@ struct FakeInpOut : FakeLibraryControl
     void (*scriptRegister)(unsigned short address, unsigned short value, int reads) = nullptr;
     int (*scriptStepsLeft)(unsigned short address) = nullptr;
     long (*readCount)() = nullptr;
+    // The system's thread id of the last reader.
+    long (*readerThread)() = nullptr;
     int (*writeCount)() = nullptr;
     long (*write)(int n) = nullptr;
     void (*setStatus)(int status) = nullptr;

@@ -65,12 +65,17 @@ private slots:
     void receiverHandedBackWhenDeleted();
     void noPortNameEndsAtOnce();
     void missingPortEndsAtOnce();
+    void silentUnitIsReported();
+    void portIsTriedBeforeTheStart();
 
     void recoveredRecord_data();
     void recoveredRecord();
     void repeatedAnswerAtTheNextStartIsNoCrossing();
     void nextPollFollowsAnAnswerAtOnce();
     void endlessNoiseIsGivenUp();
+    void noiseShapedLikeARecordIsDropped_data();
+    void noiseShapedLikeARecordIsDropped();
+    void lostPortIsToldAsTheControlUnitsPort();
     void runWarnsNothing();
     void lostPortIsReportedAndOpenedAgain();
 
@@ -485,6 +490,77 @@ void TestCarreraCu::endlessNoiseIsGivenUp()
     QVERIFY(m_emulator->pollsDuringAnswer() > 0);
 }
 
+void TestCarreraCu::noiseShapedLikeARecordIsDropped_data()
+{
+    // Frames whose checksum matches but whose length or characters fit no record of their kind.
+    QTest::addColumn<QByteArray>("noise");
+    QTest::newRow("bytes outside the nibble range, as on the line")
+        << QByteArray("?300\xB2\xC5\xD2\xE7\xF5\xBA"
+                      "13$");
+    for (int length = 3; length <= 24; ++length) {
+        if (length == CCarreraCu::timerRecordLength)
+            continue;
+        const QByteArray head = "?3" + QByteArray("0001020304050607080910111213").left(length - 4);
+        QTest::addRow("lap record of %d characters", length) << CarreraCuEmulator::frame(head);
+    }
+    const QByteArray lap = CarreraCuEmulator::lapRecord(3, 4000, 1);
+    for (int at = 2; at <= 10; ++at) {
+        // Raising a character by 0x40 keeps its nibble, so the checksum still matches.
+        QByteArray outside = lap;
+        outside[at] = static_cast<char>(outside.at(at) + 0x40);
+        QTest::addRow("lap record, character %d outside the range", at) << outside;
+    }
+    const QByteArray status = CarreraCuEmulator::statusRecord({1, 2, 3, 4, 5, 6}, 3);
+    QByteArray statusOutside = status;
+    statusOutside[5] = static_cast<char>(statusOutside.at(5) | 0x80);
+    QTest::newRow("status record, fuel outside the range") << statusOutside;
+    QTest::newRow("status record too short") << CarreraCuEmulator::frame(status.left(10));
+    QTest::newRow("status record too long")
+        << CarreraCuEmulator::frame(status.left(11) + "0000000");
+    QTest::newRow("unknown record kind") << CarreraCuEmulator::frame("?90000103");
+}
+
+void TestCarreraCu::noiseShapedLikeARecordIsDropped()
+{
+    QFETCH(QByteArray, noise);
+    CCarreraCuMessage check;
+    check.assign(noise);
+    QVERIFY(check.isChecksumValid());
+
+    startLink();
+    m_emulator->queueAnswer(CarreraCuEmulator::lapRecord(3, 1000, 1));
+    m_emulator->queueAnswer(noise);
+    m_emulator->queueAnswer(CarreraCuEmulator::lapRecord(3, 5000, 1));
+    m_emulator->queueAnswer(CarreraCuEmulator::statusRecord({1, 2, 3, 4, 5, 6}, 3));
+    m_emulator->queueAnswer(noise);
+    m_emulator->queueAnswer(CarreraCuEmulator::lapRecord(3, 9000, 1));
+    QTRY_VERIFY(!m_recorder.stamps.isEmpty() && m_recorder.stamps.last() == 9000);
+    QCOMPARE(m_recorder.stamps, (QList<int>{1000, 5000, 9000}));
+    QCOMPARE(m_recorder.firstInputs(), (QList<int>{3, 3, 3}));
+    QCOMPARE(m_recorder.statuses.size(), 1);
+    QCOMPARE(m_recorder.statuses.first().startLight, 3);
+}
+
+void TestCarreraCu::lostPortIsToldAsTheControlUnitsPort()
+{
+    MessageCollector collector(QtDebugMsg);
+    startLink();
+    QSignalSpy lost(m_io.get(), &CRacewayIo::connectionLost);
+    QVERIFY(lost.isValid());
+    QTRY_VERIFY(m_emulator->pollCount() >= 1);
+    m_emulator.reset();
+    m_pty->hangUp();
+    QTRY_COMPARE(lost.size(), 1);
+    m_io->stop();
+    QTRY_VERIFY(!m_io->isRunning());
+    const QStringList lines = collector.messages().filter(QStringLiteral("lost"));
+    QVERIFY2(!lines.isEmpty(), qPrintable(collector.messages().join('\n')));
+    for (const QString& line : lines) {
+        QVERIFY2(!line.contains(QStringLiteral("ioctl")), qPrintable(line));
+        QVERIFY2(line.contains(QStringLiteral("Control Unit")), qPrintable(line));
+    }
+}
+
 void TestCarreraCu::runWarnsNothing()
 {
     // The port and its notifiers belong to the poll thread; made anywhere else, Qt warns.
@@ -552,9 +628,53 @@ void TestCarreraCu::noPortNameEndsAtOnce()
 void TestCarreraCu::missingPortEndsAtOnce()
 {
     CCarreraCuIo io(configurationFor(QStringLiteral("/dev/kurvomat-no-such-port")));
+    QSignalSpy unavailable(&io, &CRacewayIo::unavailable);
+    QVERIFY(unavailable.isValid());
     io.start();
     QTRY_VERIFY(!io.isRunning());
     QCOMPARE(io.getActiveInputs().count(true), 0);
+    QTRY_COMPARE(unavailable.size(), 1);
+    QCOMPARE(unavailable.first().at(0).toInt(), int(CRacewayIo::Problem::NotOpened));
+}
+
+// A port with nothing behind it opens; only the missing answers tell.
+void TestCarreraCu::silentUnitIsReported()
+{
+    startLink();
+    QSignalSpy unavailable(m_io.get(), &CRacewayIo::unavailable);
+    QVERIFY(unavailable.isValid());
+    QTRY_COMPARE_WITH_TIMEOUT(unavailable.size(), 1, 4 * CCarreraCuThread::answerTimeoutMs);
+    QCOMPARE(unavailable.first().at(0).toInt(), int(CRacewayIo::Problem::NotIdentified));
+    QVERIFY(m_io->isRunning());
+    // A unit that answers later counts its laps as ever and says it is there; silence is told
+    // once per run.
+    QSignalSpy restored(m_io.get(), &CRacewayIo::connectionRestored);
+    QVERIFY(restored.isValid());
+    m_emulator->queueAnswer(CarreraCuEmulator::lapRecord(1, 100, 1));
+    QTRY_COMPARE(m_recorder.inputs.size(), 1);
+    QTRY_COMPARE(restored.size(), 1);
+    QCOMPARE(unavailable.size(), 1);
+}
+
+// Before a race the port is only tried, so a missing one is told at once.
+void TestCarreraCu::portIsTriedBeforeTheStart()
+{
+    m_pty = std::make_unique<PtyDevice>();
+    QVERIFY(m_pty->isOpen());
+    m_io = std::make_unique<CCarreraCuIo>(configurationFor(m_pty->slavePath()));
+    QSignalSpy unavailable(m_io.get(), &CRacewayIo::unavailable);
+    QVERIFY(unavailable.isValid());
+    m_io->reconnect();
+    QCOMPARE(unavailable.size(), 0);
+
+    for (const QString& name : {QStringLiteral("/dev/kurvomat-no-such-port"), QString()}) {
+        CCarreraCuIo missing(configurationFor(name));
+        QSignalSpy told(&missing, &CRacewayIo::unavailable);
+        QVERIFY(told.isValid());
+        missing.reconnect();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().at(0).toInt(), int(CRacewayIo::Problem::NotOpened));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCarreraCu)

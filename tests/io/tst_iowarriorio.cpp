@@ -41,6 +41,7 @@ private slots:
     void stopRightAfterStartAlwaysEnds();
     void startRightAfterStopPolls();
     void deletingARunningInterfaceJoinsItsThread();
+    void missingDeviceIsReported();
 
 private:
     // Waits until the polling thread has read the pins n more times.
@@ -196,6 +197,19 @@ void TestIoWarriorIo::deletingARunningInterfaceJoinsItsThread()
     QTest::qWait(20);
     QCOMPARE(m_iow.pinReadCount(), reads);
     QCOMPARE(recorder.inputs.size(), 0);
+}
+
+void TestIoWarriorIo::missingDeviceIsReported()
+{
+    m_iow.reset(0); // no IO-Warrior plugged in
+    CIoWarriorIo io;
+    QSignalSpy unavailable(&io, &CRacewayIo::unavailable);
+    QVERIFY(unavailable.isValid());
+    io.reconnect();
+    io.start();
+    QVERIFY(!io.isRunning());
+    QCOMPARE(unavailable.size(), 2);
+    QCOMPARE(unavailable.last().at(0).toInt(), int(CRacewayIo::Problem::NoDevice));
 }
 
 QTEST_GUILESS_MAIN(TestIoWarriorIo)

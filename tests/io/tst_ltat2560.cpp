@@ -60,6 +60,7 @@ private slots:
     void identification();
     void sendsWhileDisconnectedAreDropped();
     void portNameChanges();
+    void missingOrSilentBoardIsReported();
     void receiverHandedBackWhenDeleted();
     void unpluggedBoardIsClosedAndReopened();
 
@@ -304,6 +305,31 @@ void TestLtAt2560::portNameChanges()
     QVERIFY(!link->isConnected());
     QVERIFY(!link->connect());
     CLtAt2560::release();
+}
+
+void TestLtAt2560::missingOrSilentBoardIsReported()
+{
+    QSignalSpy unavailable(m_io.get(), &CRacewayIo::unavailable);
+    QVERIFY(unavailable.isValid());
+    m_io->setPortName(QStringLiteral("/dev/kurvomat-no-such-port"));
+    m_io->reconnect();
+    QCOMPARE(unavailable.size(), 1);
+    QCOMPARE(unavailable.last().at(0).toInt(), int(CRacewayIo::Problem::NotOpened));
+
+    // Opened, but the board never says who it is.
+    connectLink(*m_io);
+    QTRY_COMPARE_WITH_TIMEOUT(unavailable.size(), 2, 4 * CLtAt2560Io::identifyTimeoutMs);
+    QCOMPARE(unavailable.last().at(0).toInt(), int(CRacewayIo::Problem::NotIdentified));
+
+    // A board that identifies itself in time is no problem.
+    CLtAt2560* link = CLtAt2560::instance();
+    link->disconnect();
+    CLtAt2560::release();
+    connectLink(*m_io);
+    m_board->write("Light & Time ATmega 2560 by Zub\r\n");
+    flushSensorLines();
+    QTest::qWait(CLtAt2560Io::identifyTimeoutMs + 500);
+    QCOMPARE(unavailable.size(), 2);
 }
 
 void TestLtAt2560::unpluggedBoardIsClosedAndReopened()

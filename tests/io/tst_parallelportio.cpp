@@ -10,12 +10,38 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
+
+// A thread's scheduling as the system reports it.
+struct SchedulingOf
+{
+    int policy = -1;
+    int realTimeLevel = -1;
+    int nice = 100;
+};
+
+SchedulingOf schedulingOf(pid_t thread)
+{
+    SchedulingOf result;
+    result.policy = sched_getscheduler(thread) & ~SCHED_RESET_ON_FORK;
+    sched_param param{};
+    if (sched_getparam(thread, &param) == 0)
+        result.realTimeLevel = param.sched_priority;
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(thread));
+    if (errno == 0)
+        result.nice = nice;
+    return result;
+}
 
 constexpr unsigned short dataRegister = 0x378;
 constexpr unsigned short statusRegister = 0x379;
@@ -149,21 +175,36 @@ void TestParallelPortIo::unusablePortIsReported_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no port") << 1 << "No parallel port at I/O address 0x379";
+    QTest::addColumn<CRacewayIo::Problem>("problem");
+    QTest::newRow("no port") << 1 << "No parallel port at I/O address 0x379"
+                             << CRacewayIo::Problem::NoDevice;
     QTest::newRow("no permission")
-        << 2 << "No permission to use the parallel port at I/O address 0x379";
+        << 2 << "No permission to use the parallel port at I/O address 0x379"
+        << CRacewayIo::Problem::NoPermission;
 }
 
+// Told when the race adapts to the raceway and again at its start.
 void TestParallelPortIo::unusablePortIsReported()
 {
     QFETCH(int, status);
     QFETCH(QString, message);
+    QFETCH(CRacewayIo::Problem, problem);
     m_port.setStatus(status);
     CParallelPortIo io;
+    QSignalSpy unavailable(&io, &CRacewayIo::unavailable);
+    QVERIFY(unavailable.isValid());
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
+    io.reconnect();
     QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
     io.start();
     io.stop();
     QTRY_VERIFY(!io.isRunning());
+    QCOMPARE(unavailable.size(), 2);
+    QCOMPARE(unavailable.at(1).at(0).toInt(), int(problem));
+
+    m_port.setStatus(0);
+    io.reconnect();
+    QCOMPARE(unavailable.size(), 2);
 }
 
 void TestParallelPortIo::storedAddresses_data()
@@ -238,21 +279,28 @@ void TestParallelPortIo::pollingThreadTakesTheHighestPriority()
     // What a thread of this process is granted: real-time where permitted (as root, say), else
     // normal scheduling. Both must work.
     QString granted;
-    int policy = -1;
+    SchedulingOf expected;
     std::thread probe([&] {
         granted = ThreadPriority::raiseCurrentThread();
-        policy = sched_getscheduler(0) & ~SCHED_RESET_ON_FORK;
+        expected = schedulingOf(static_cast<pid_t>(syscall(SYS_gettid)));
     });
     probe.join();
-    QCOMPARE(policy == SCHED_FIFO, granted.startsWith(QLatin1String("real-time")));
+    QCOMPARE(expected.policy == SCHED_FIFO, granted.startsWith(QLatin1String("real-time")));
 
     MessageCollector collector(QtDebugMsg);
     CParallelPortIo io;
     const long reads = m_port.readCount();
     io.start();
     QTRY_VERIFY(m_port.readCount() > reads + 2);
+    // The priority in force for the thread that polls, as the system has it.
+    const auto poller = static_cast<pid_t>(m_port.readerThread());
+    QVERIFY(poller != static_cast<pid_t>(syscall(SYS_gettid)));
+    const SchedulingOf actual = schedulingOf(poller);
     io.stop();
     QTRY_VERIFY(!io.isRunning());
+    QCOMPARE(actual.policy, expected.policy);
+    QCOMPARE(actual.realTimeLevel, expected.realTimeLevel);
+    QCOMPARE(actual.nice, expected.nice);
     QVERIFY2(collector.messages().contains(QStringLiteral("Polling thread runs with ") + granted),
              qPrintable(collector.messages().join(QLatin1Char('\n'))));
 }

@@ -30,10 +30,14 @@ void TestRaceControlWithoutLibrary::connectingFailsWithAMessage()
     QTest::ignoreMessage(
         QtDebugMsg, QRegularExpression(QStringLiteral("RaceControl box 1 on .* not connected: "
                                                       "the box library tramx is not available")));
+    QSignalSpy unavailable(&io, &CRacewayIo::unavailable);
+    QVERIFY(unavailable.isValid());
     io.reconnect();
     QVERIFY(!link->isConnected());
     io.start();
     QVERIFY(!io.isRunning());
+    QCOMPARE(unavailable.size(), 2);
+    QCOMPARE(unavailable.last().at(0).toInt(), int(CRacewayIo::Problem::NoDriver));
     QCOMPARE(io.sensitivity(0), quint16(100));
     CRaceControl::release();
 }

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "qr/CQrCodec.h"
+
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <QPair>
+#include <QRect>
 #include <QSet>
 #include <QStringList>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextTable>
 #include <QUrl>
+#include <QVector>
 
-#include <ZXing/ReadBarcode.h>
+#include <algorithm>
+#include <functional>
 
 // Reading a sheet back: what a cell holds, and every code on a rendered page.
 namespace SheetHelpers {
@@ -62,17 +69,67 @@ inline QImage render(QTextDocument* document, qreal zoom)
     return image;
 }
 
-inline QStringList decodeAll(const QImage& page)
+// The cells of the table's first and third column (those with the codes) on a rendered page,
+// found by the table's rules: rows and columns that are dark over the table's width or height.
+inline QList<QRect> codeCells(const QImage& page)
 {
     const QImage gray = page.convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(),
-                                ZXing::ImageFormat::Lum, int(gray.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::QRCode);
-    hints.setTryHarder(true);
+    const auto dark = [&gray](int x, int y) { return gray.constScanLine(y)[x] < 220; };
+    // Runs of neighbouring positions that pass are one rule; returns each rule's first and last.
+    const auto rules = [](int count, const std::function<bool(int)>& isRule) {
+        QList<QPair<int, int>> found;
+        for (int i = 0; i < count; ++i) {
+            if (!isRule(i))
+                continue;
+            if (!found.isEmpty() && found.last().second == i - 1)
+                found.last().second = i;
+            else
+                found.append({i, i});
+        }
+        return found;
+    };
+    // A rule spans the table; nothing else in it is that long.
+    QVector<int> darkInRow(gray.height());
+    for (int y = 0; y < gray.height(); ++y) {
+        for (int x = 0; x < gray.width(); ++x)
+            darkInRow[y] += dark(x, y);
+    }
+    const int longest = *std::max_element(darkInRow.cbegin(), darkInRow.cend());
+    const QList<QPair<int, int>> rows = rules(
+        gray.height(), [&](int y) { return longest > 0 && darkInRow[y] >= longest * 9 / 10; });
+    QList<QRect> cells;
+    if (rows.size() < 2)
+        return cells;
+    const int top = rows.first().first;
+    const int bottom = rows.last().second;
+    const QList<QPair<int, int>> columns = rules(gray.width(), [&](int x) {
+        int count = 0;
+        for (int y = top; y <= bottom; ++y)
+            count += dark(x, y);
+        return count > (bottom - top) * 9 / 10;
+    });
+    if (columns.size() != 5)
+        return cells;
+    for (int row = 0; row + 1 < rows.size(); ++row) {
+        for (int column : {0, 2}) {
+            cells << QRect(QPoint(columns.at(column).second + 1, rows.at(row).second + 1),
+                           QPoint(columns.at(column + 1).first - 1, rows.at(row + 1).first - 1));
+        }
+    }
+    return cells;
+}
+
+// Every code on a rendered page, each read on its own by the program's reader, as a camera sees
+// one code at a time. (The library's search for many codes in one picture misses some codes of
+// a grid like the sheet's, depending on the resolution.)
+inline QStringList decodeAll(const QImage& page)
+{
     QStringList texts;
-    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints))
-        texts << QString::fromStdString(result.text());
+    for (const QRect& cell : codeCells(page)) {
+        const QString text = CQrCodec::decode(page.copy(cell));
+        if (!text.isEmpty())
+            texts << text;
+    }
     texts.sort();
     return texts;
 }

@@ -7,6 +7,8 @@
 #include "qr/CQrCodec.h"
 #include "qr/QrCodeTags.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlQueryModel>
 #include <QStandardPaths>
@@ -42,6 +44,19 @@ const QStringList driverNames = {QStringLiteral("A%41"), QStringLiteral("AA"),
                                  QString::fromUtf8("Jürgen"), QStringLiteral("x:y#z"),
                                  QString::fromUtf8("Łukasz")};
 
+// A name of `length` characters, umlauts among them, that differs with `seed`.
+QString nameWithUmlauts(int length, int seed)
+{
+    const QString letters = QString::fromUtf8("aäbcdeéfghijklmnoöpqrsßtuüvwxyz ÄÖÜ-");
+    QString name;
+    quint32 state = 2654435761u * quint32(seed);
+    while (name.size() < length) {
+        state = state * 1103515245u + 12345u;
+        name += letters.at(int((state >> 16) % quint32(letters.size())));
+    }
+    return name;
+}
+
 } // namespace
 
 class TestQrCodeGenerator : public QObject
@@ -61,6 +76,8 @@ private slots:
     void unencodableNameGetsErrorMark();
     void unwritablePdfIsReported();
     void pdfRoundTrip();
+    void printedSheetScans_data();
+    void printedSheetScans();
 
 private:
     std::unique_ptr<FreshDatabaseDir> m_dir;
@@ -259,6 +276,72 @@ void TestQrCodeGenerator::pdfRoundTrip()
         expected << qrCodeDriverTag + name;
     expected.sort();
     QCOMPARE(decodeAll(page), expected);
+}
+
+void TestQrCodeGenerator::printedSheetScans_data()
+{
+    QTest::addColumn<QList<int>>("nameLengths");
+    QTest::addColumn<int>("dpi");
+    // 120 characters is what the editors take; longer names come only from imports.
+    QTest::newRow("150 dpi, names of 1 and 40 characters") << QList<int>{1, 40} << 150;
+    QTest::newRow("300 dpi, names of 1 to 255 characters") << QList<int>{1, 40, 120, 255} << 300;
+}
+
+// Every code of a printed sheet, each read on its own by the program's reader, as a camera sees
+// one code at a time.
+void TestQrCodeGenerator::printedSheetScans()
+{
+    QFETCH(QList<int>, nameLengths);
+    QFETCH(int, dpi);
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    const QString pdfimages = QStandardPaths::findExecutable("pdfimages");
+    if (pdftoppm.isEmpty() || pdfimages.isEmpty())
+        QSKIP("pdftoppm or pdfimages (poppler-utils) is not installed: the sheet cannot be read");
+
+    CDriverList list;
+    list.deleteAll();
+    QStringList expected;
+    int seed = 0;
+    for (int length : nameLengths) {
+        // Two names of each length, so that codes of one size stand side by side.
+        for (int copy = 0; copy < 2; ++copy) {
+            const QString name = nameWithUmlauts(length, ++seed);
+            expected << qrCodeDriverTag + name;
+            if (expected.size() == 1)
+                list.updateDriver(list.driverNameModel()->index(0, 0), driverNamed(name));
+            else
+                QVERIFY(list.addDriver(driverNamed(name)));
+        }
+    }
+    expected.sort();
+
+    const QString pdf = m_dir->filePath("drivers.pdf");
+    CQrCodeGenerator generator;
+    QVERIFY(generator.generateDriverCodes(pdf, &list));
+    QCOMPARE(generator.failedCodes(), 0);
+
+    QProcess images;
+    images.start(pdfimages, {"-list", pdf});
+    QVERIFY(images.waitForFinished(60000));
+    const QStringList imageLines =
+        QString::fromLocal8Bit(images.readAllStandardOutput()).split('\n').mid(2).filter(" image ");
+    QCOMPARE(imageLines.size(), expected.size());
+    for (const QString& line : imageLines)
+        QVERIFY2(!line.contains(QStringLiteral("jpeg")), qPrintable(line));
+
+    QProcess render;
+    render.start(pdftoppm, {"-r", QString::number(dpi), "-png", pdf, m_dir->filePath("page")});
+    QVERIFY(render.waitForFinished(120000));
+    QCOMPARE(render.exitCode(), 0);
+    QStringList read;
+    const QDir folder(QFileInfo(pdf).path());
+    for (const QString& file : folder.entryList({"page*.png"}, QDir::Files, QDir::Name)) {
+        const QImage page(folder.filePath(file));
+        QVERIFY(!page.isNull());
+        read << decodeAll(page);
+    }
+    read.sort();
+    QCOMPARE(read, expected);
 }
 
 QTEST_MAIN(TestQrCodeGenerator)

@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QThread>
 #include <QtTest>
 
@@ -55,6 +57,7 @@ private slots:
     void blankFramesThenCode();
     void cancelThenReadAgain();
     void twoReadsInARow();
+    void codeOfACancelledReadNeverEndsTheNext();
     void changedSettings();
     void closingEndsWorkerInBoundedTime();
     void systemCameras();
@@ -175,6 +178,39 @@ void TestQrCodeReader::twoReadsInARow()
     // The same code twice is read twice: each read starts afresh.
     QCOMPARE(dialog.readQrCode(), second);
     QVERIFY(dialog.workerThread()->isRunning());
+}
+
+// A frame handed over in one read may be decoded only after that read was cancelled and the next
+// one has started; its code belongs to nobody then.
+void TestQrCodeReader::codeOfACancelledReadNeverEndsTheNext()
+{
+    // The worker decodes nothing until the gate opens, so the first read's frame waits there.
+    QSemaphore open;
+    QObject gate;
+    CQrCodeReaderDialog dialog(&m_settings);
+    // Open in any case before the dialog ends, which waits for its worker.
+    const auto openAtTheEnd = qScopeGuard([&open]() { open.release(); });
+    gate.moveToThread(const_cast<QThread*>(dialog.workerThread()));
+    QMetaObject::invokeMethod(
+        &gate, [&open]() { open.acquire(); }, Qt::QueuedConnection);
+
+    CFakeFrameSource* source = m_sources.first();
+    const QString cancelled = qrCodeDriverTag + "Anna";
+    const QString wanted = qrCodeDriverTag + "Bernd";
+    QSignalSpy handedOver(&dialog, &CQrCodeReaderDialog::decodeImage);
+    QVERIFY(handedOver.isValid());
+    source->frames = {frameWithCode(cancelled)};
+    onNextModal([&handedOver](QWidget* modal) {
+        (void)QTest::qWaitFor([&handedOver]() { return !handedOver.isEmpty(); }, 10000);
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    QCOMPARE(dialog.readQrCode(), QString());
+    QCOMPARE(handedOver.count(), 1);
+
+    source->frames = {frameWithCode(wanted)};
+    onNextModal([&open](QWidget*) { open.release(); });
+    QCOMPARE(dialog.readQrCode(), wanted);
+    QCOMPARE(handedOver.first().at(0).toInt() + 1, handedOver.last().at(0).toInt());
 }
 
 void TestQrCodeReader::changedSettings()

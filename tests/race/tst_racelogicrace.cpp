@@ -39,6 +39,8 @@ private slots:
     void aDrivenRaceKeepsItsMembersOnAnotherRaceway();
     void connectionLossIsAnInformationText_data();
     void connectionLossIsAnInformationText();
+    void unusableInterfaceIsAnInformationText_data();
+    void unusableInterfaceIsAnInformationText();
 
 private:
     static QString laneEvents(const QVector<CRaceEvent>& events);
@@ -553,6 +555,62 @@ void TestRaceLogicRace::connectionLossIsAnInformationText()
     harness.io()->setIoType(type);
     emit harness.io()->connectionLost();
     QCOMPARE(harness.infoTexts, QStringList({lost, restored, lost}));
+}
+
+void TestRaceLogicRace::unusableInterfaceIsAnInformationText_data()
+{
+    using Problem = CRacewayIo::Problem;
+    QTest::addColumn<int>("type");
+    QTest::addColumn<CRacewayIo::Problem>("problem");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("parallel port: no driver") << int(CRacewayIo::ParallelPort) << Problem::NoDriver
+                                              << "Treiber der Parallelschnittstelle nicht gefunden";
+    QTest::newRow("parallel port: no port")
+        << int(CRacewayIo::ParallelPort) << Problem::NoDevice
+        << "Keine Parallelschnittstelle an der eingestellten Adresse";
+    QTest::newRow("parallel port: no permission")
+        << int(CRacewayIo::ParallelPort) << Problem::NoPermission
+        << "Keine Berechtigung für die Parallelschnittstelle";
+    QTest::newRow("IO-Warrior: none found")
+        << int(CRacewayIo::IoWarrior40) << Problem::NoDevice << "Kein IO-Warrior gefunden";
+    QTest::newRow("IO-Warrior: no library") << int(CRacewayIo::IoWarrior24) << Problem::NoDriver
+                                            << "IO-Warrior-Bibliothek nicht gefunden";
+    QTest::newRow("Control Unit: port not opened")
+        << int(CRacewayIo::CarreraCu) << Problem::NotOpened
+        << "Schnittstelle der Control Unit lässt sich nicht öffnen";
+    QTest::newRow("Control Unit: no answer") << int(CRacewayIo::CarreraCu) << Problem::NotIdentified
+                                             << "Die Control Unit antwortet nicht";
+    QTest::newRow("AT2560: port not opened") << int(CRacewayIo::LtAt2560) << Problem::NotOpened
+                                             << "Schnittstelle des AT2560 lässt sich nicht öffnen";
+    QTest::newRow("AT2560: not identified")
+        << int(CRacewayIo::LtAt2560) << Problem::NotIdentified << "Das AT2560 meldet sich nicht";
+    QTest::newRow("RaceControl: no library") << int(CRacewayIo::RaceControl) << Problem::NoDriver
+                                             << "RaceControl-Bibliothek nicht gefunden";
+    QTest::newRow("RaceControl: port not opened")
+        << int(CRacewayIo::RaceControl) << Problem::NotOpened
+        << "Schnittstelle der RaceControl-Boxen lässt sich nicht öffnen";
+}
+
+// Said in the information line and kept there over a reset while that interface is in use; the
+// race goes on with the simulator's crossings.
+void TestRaceLogicRace::unusableInterfaceIsAnInformationText()
+{
+    QFETCH(int, type);
+    QFETCH(CRacewayIo::Problem, problem);
+    QFETCH(QString, text);
+
+    RaceLogicHarness harness;
+    harness.create(lapRaceSettings(5));
+    harness.io()->setIoType(type);
+    emit harness.io()->unavailable(problem);
+    QCOMPARE(harness.infoTexts, QStringList{text});
+    harness.logic().vReset();
+    QCOMPARE(harness.infoTexts, QStringList({text, text}));
+
+    // A new interface starts without it (the harness keeps no empty texts).
+    harness.logic().adaptToRaceway();
+    harness.logic().vReset();
+    QCOMPARE(harness.infoTexts, QStringList({text, text}));
 }
 
 QTEST_GUILESS_MAIN(TestRaceLogicRace)

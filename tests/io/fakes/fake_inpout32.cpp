@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
 
 struct State
@@ -27,6 +30,8 @@ struct State
     bool changePending = false;
     std::chrono::steady_clock::time_point changedAt;
     std::vector<long> readDelaysUs;
+    // The system's id of the thread that read last, so a test can look at that thread.
+    long readerThread = 0;
 };
 
 } // namespace
@@ -36,6 +41,7 @@ FAKE_API short Inp32(short portAddress)
     Locked<State> s;
     const auto address = static_cast<unsigned short>(portAddress);
     ++s->reads;
+    s->readerThread = static_cast<long>(syscall(SYS_gettid));
     const auto now = std::chrono::steady_clock::now();
     if (s->lastRead.time_since_epoch().count() != 0) {
         const long gap = static_cast<long>(
@@ -123,6 +129,12 @@ FAKE_API int FakeInpOut_scriptStepsLeft(unsigned short address)
     Locked<State> s;
     auto script = s->scripts.find(address);
     return script == s->scripts.end() ? 0 : script->second.stepsLeft();
+}
+
+FAKE_API long FakeInpOut_readerThread()
+{
+    Locked<State> s;
+    return s->readerThread;
 }
 
 FAKE_API long FakeInpOut_readCount()
