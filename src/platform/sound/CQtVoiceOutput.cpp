@@ -1,5 +1,6 @@
 #include "CQtVoiceOutput.h"
 
+#include "CSpeechThread.h"
 #include "CSpeechWorker.h"
 #include "SpeechText.h"
 
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QTextToSpeech>
-#include <QThread>
 #include <QUrl>
 #include <QtEndian>
 
@@ -17,8 +17,6 @@ namespace {
 // on without its end.
 constexpr int clipGraceMs = 500;
 constexpr int textTimeoutMs = 30000;
-// Longest the end of a voice waits for its speech thread.
-constexpr int stopWaitMs = 200;
 } // namespace
 
 QStringList CQtVoiceOutput::preferredEngines()
@@ -45,20 +43,8 @@ void CQtVoiceOutput::stopSpeechThread()
 {
     if (!m_speech)
         return;
-    // The worker is deleted in its own thread when that thread ends. An engine that hangs (a
-    // speech-dispatcher that never answers) must not hang the caller: such a thread is let go
-    // and cleans up after itself whenever it returns.
-    m_speech->deleteLater();
+    CSpeechThread::release(m_speech);
     m_speech = nullptr;
-    QThread* thread = m_speechThread;
-    m_speechThread = nullptr;
-    thread->quit();
-    if (!thread->wait(stopWaitMs)) {
-        thread->setParent(nullptr);
-        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-        return;
-    }
-    delete thread;
 }
 
 void CQtVoiceOutput::setLocale(const char* language)
@@ -67,12 +53,10 @@ void CQtVoiceOutput::setLocale(const char* language)
     stopSpeechThread();
     m_language = QString::fromLatin1(language).toLower();
     m_speech = new CSpeechWorker(m_language, m_engines);
-    m_speechThread = new QThread;
-    m_speech->moveToThread(m_speechThread);
-    connect(m_speechThread, &QThread::started, m_speech, &CSpeechWorker::start);
+    CSpeechThread::adopt(m_speech);
     connect(m_speech, &CSpeechWorker::engineChecked, this, &CQtVoiceOutput::speechEngineChecked);
     connect(m_speech, &CSpeechWorker::finished, this, &CQtVoiceOutput::onTextFinished);
-    m_speechThread->start();
+    QMetaObject::invokeMethod(m_speech, &CSpeechWorker::start, Qt::QueuedConnection);
 }
 
 void CQtVoiceOutput::unloadAll()
