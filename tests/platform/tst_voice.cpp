@@ -4,6 +4,7 @@
 // speech-dispatcher to hear the real voice.
 
 #include "platform/sound/CQtVoiceOutput.h"
+#include "platform/sound/SoundLog.h"
 #include "platform/sound/SpeechText.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QList>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,11 +87,28 @@ private:
 };
 } // namespace
 
+// Every message that reaches the log, recorded behind the sound filter and passed on.
+QStringList logged;
+QtMessageHandler testHandler = nullptr;
+void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    logged << text;
+    testHandler(type, context, text);
+}
+
 class TestVoice : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // Before the first voice, so its sound filter stands in front of the recorder.
+        testHandler = qInstallMessageHandler(recordMessage);
+    }
+
+    void cleanupTestCase() { qInstallMessageHandler(testHandler); }
+
     void textsBecomeWords_data()
     {
         QTest::addColumn<QString>("text");
@@ -263,6 +282,29 @@ private slots:
         if (QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
             QCOMPARE(checked.at(0).at(1).toString(), QStringLiteral("speechd"));
         QTRY_VERIFY_WITH_TIMEOUT(voice.isIdle(), 60000);
+    }
+
+    // Without a sound server every sound object and every play made the audio back end write
+    // errors: the log says once that sound is not available and is quiet until a sound played
+    // through.
+    void aMissingSoundServerIsToldOnce()
+    {
+        for (int round = 0; round < 2; ++round) {
+            SoundLog::notePlayedSince(SoundLog::failureCount()); // as if sound had worked
+            logged.clear();
+            CQtVoiceOutput voice(QStringList{});
+            for (const char* name : {"newBestLap", "driveThrough", "fuelReserve", "raceEnd"})
+                voice.enqueue(voice.load(QByteArray(KURVOMAT_SOUNDS_DIR "/") + name + ".wav"));
+            voice.play();
+            QTRY_VERIFY_WITH_TIMEOUT(voice.isIdle(), 15000);
+            const QStringList backEnd =
+                logged.filter(QRegularExpression(QStringLiteral("^(PulseAudio|QSoundEffect)")));
+            QVERIFY2(backEnd.isEmpty(), qPrintable(backEnd.join('\n')));
+            const int told = logged.filter(QStringLiteral("Sound is not available")).size();
+            QVERIFY2(told <= 1, qPrintable(logged.join('\n')));
+            if (CQtVoiceOutput::hasAudioOutput() && told == 0 && round == 0)
+                qInfo("a sound server answered: nothing to keep out of the log");
+        }
     }
 
     // A speech-dispatcher that takes the connection and does not answer holds the engine's

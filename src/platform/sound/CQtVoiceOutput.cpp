@@ -2,6 +2,7 @@
 
 #include "CSpeechThread.h"
 #include "CSpeechWorker.h"
+#include "SoundLog.h"
 #include "SpeechText.h"
 
 #include <QAudioDeviceInfo>
@@ -29,6 +30,7 @@ QStringList CQtVoiceOutput::preferredEngines()
 
 CQtVoiceOutput::CQtVoiceOutput(const QStringList& engines) : m_engines(engines)
 {
+    SoundLog::install();
     m_watchdog.setSingleShot(true);
     connect(&m_watchdog, &QTimer::timeout, this, &CQtVoiceOutput::finishCurrent);
 }
@@ -186,6 +188,7 @@ void CQtVoiceOutput::next()
             if (!clip || clip->status() == QSoundEffect::Error)
                 continue; // no device or undecodable: silence
             m_currentClip = clip;
+            m_failuresAtClipStart = SoundLog::failureCount();
             // A sound server that never answers leaves the clip loading: wait no longer than
             // the clip lasts.
             m_watchdog.start(m_clipDurations[std::size_t(item.clip)] + clipGraceMs);
@@ -215,6 +218,8 @@ void CQtVoiceOutput::onClipChanged()
         return;
     if (m_currentClip->isPlaying() || m_currentClip->status() == QSoundEffect::Loading)
         return;
+    if (m_currentClip->status() == QSoundEffect::Ready)
+        SoundLog::notePlayedSince(m_failuresAtClipStart);
     finishCurrent();
 }
 

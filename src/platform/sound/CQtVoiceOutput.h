@@ -74,6 +74,7 @@ private:
     QVector<Item> m_queue;
     bool m_running = false;
     QSoundEffect* m_currentClip = nullptr;
+    int m_failuresAtClipStart = 0; // of the sound back end, to tell when sound works again
     int m_textSequence = 0;
     int m_speakingSequence = -1;
     QTimer m_watchdog;
