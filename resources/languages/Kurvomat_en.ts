@@ -544,6 +544,14 @@ Cars, drivers, raceways and races can be neither read nor stored.</translation>
 <context>
     <name>CKovexMainDialog</name>
     <message>
+        <source>Die Spuren passen auch in der kleinsten Anzeigegröße nicht auf den Bildschirm: die Anzeige lässt sich verschieben.</source>
+        <translation>The lanes do not fit the screen even at the smallest display size: scroll to see them all.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Anzeigegröße passt nicht auf den Bildschirm: die Spuren werden kleiner gezeigt.</source>
+        <translation>The chosen display size does not fit the screen: the lanes are shown smaller.</translation>
+    </message>
+    <message>
         <source>Vel&apos;s Kurvomat</source>
         <translation>Vel&apos;s lap counter</translation>
     </message>

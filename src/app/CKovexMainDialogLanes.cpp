@@ -4,12 +4,14 @@
 #include "app/CTrackDisplay.h"
 #include "app/CTrackDisplayClassic.h"
 #include "app/CTrackDisplayTableRow.h"
+#include "app/ScreenFit.h"
 #include "database/CCarList.h"
 #include "database/CDriverList.h"
 #include "model/CRaceSettings.h"
 #include "model/CSettingsData.h"
 
 #include <QBoxLayout>
+#include <QLayout>
 #include <QShortcut>
 #include <QStandardItemModel>
 
@@ -61,6 +63,39 @@ void CKovexMainDialog::rebuildTrackDisplays(int numberOfTracks, int numberOfSect
     connectQrReaderTriggers();
     publishDriverAndCarModelToTrackDisplays();
     vPublishDriversAndCarsToTrackDisplays();
+    fitLanesToScreen();
+}
+
+void CKovexMainDialog::fitLanesToScreen()
+{
+    const QSize room = ScreenFit::room(this);
+    int chosen = m_settings->displaySize();
+    if (chosen < 1 || chosen > 4)
+        chosen = 2;
+    QWidget* lanes = m_lanesArea->widget();
+    int size = chosen;
+    bool fits = false;
+    for (;; ++size) {
+        for (CTrackDisplay* display : qAsConst(m_trackDisplays))
+            display->setLargestSize(size);
+        for (QLayout* layout : findChildren<QLayout*>())
+            layout->invalidate();
+        // The window as large as the lanes need without scrolling.
+        m_lanesArea->setMinimumSize(lanes->minimumSizeHint());
+        const QSize needed = m_mainLayout->totalMinimumSize();
+        fits = needed.width() <= room.width() && needed.height() <= room.height();
+        if (fits || size == 4)
+            break;
+    }
+    // Even the smallest size is too large: the lanes scroll.
+    if (!fits)
+        m_lanesArea->setMinimumSize(0, 0);
+    if (!fits)
+        setAdditionalInfo(tr("Die Spuren passen auch in der kleinsten Anzeigegröße nicht auf den "
+                             "Bildschirm: die Anzeige lässt sich verschieben."));
+    else if (size > chosen)
+        setAdditionalInfo(tr("Die gewählte Anzeigegröße passt nicht auf den Bildschirm: die "
+                             "Spuren werden kleiner gezeigt."));
 }
 
 void CKovexMainDialog::createClassicTrackDisplays(int numberOfTracks, int numberOfSectors)

@@ -70,6 +70,7 @@ void CKovexMainDialog::onSettingsChanged()
 {
     setEffectFiles();
     connectQrReaderTriggers();
+    fitLanesToScreen();
     publishDriverAndCarModelToTrackDisplays();
     vPublishDriversAndCarsToTrackDisplays();
     m_qrReaderDialog->setSettings(m_settings);

@@ -16,6 +16,8 @@
 #include <QHBoxLayout>
 #include <QLayout>
 
+#include <algorithm>
+
 CTrackDisplay::CTrackDisplay(int mode, CSettingsData* settings, QWidget* parent, int size,
                              int sectors)
     : QWidget(parent), m_displayMode(mode == LaneMode ? LaneMode : CaptionMode),
@@ -75,8 +77,17 @@ void CTrackDisplay::connectQrButtons()
 
 int CTrackDisplay::displaySize() const
 {
-    const int size = m_settings ? m_settings->displaySize() : 2;
-    return size >= 1 && size <= 4 ? size : 2;
+    // Any chosen value other than 1 to 4 is size 2.
+    int size = m_settings ? m_settings->displaySize() : 2;
+    if (size < 1 || size > 4)
+        size = 2;
+    return std::max(size, m_largestSize);
+}
+
+void CTrackDisplay::setLargestSize(int size)
+{
+    m_largestSize = qBound(1, size, 4);
+    applySettings();
 }
 
 QString CTrackDisplay::lapsText(int laps)

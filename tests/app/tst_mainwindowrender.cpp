@@ -5,8 +5,10 @@
 #include "KurvomatTranslations.h"
 #include "MainWindowFixture.h"
 #include "RecordingVoice.h"
+#include "common/ScreenSize.h"
 #include "race/RaceLogicHarness.h"
 
+#include "app/CClickableLabel.h"
 #include "app/CInfoFrame.h"
 #include "app/CTrackDisplay.h"
 
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTranslator>
 
@@ -55,13 +58,23 @@ void TestMainWindowRender::render_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("lanes");
     QTest::addColumn<bool>("client");
-    for (const char* language : {"de", "en"})
+    QTest::addColumn<QSize>("screen");
+    for (const QSize& screen : screenSizes()) {
+        for (const char* language : {"de", "en"})
+            for (int type : {0, 1})
+                for (int size = 1; size <= 4; ++size)
+                    QTest::addRow("%s type %d size %d, %dx%d", language, type, size, screen.width(),
+                                  screen.height())
+                        << QString(language) << type << size << (size == 4 ? 8 : 4) << false
+                        << screen;
+        // The most lanes: eight as table rows were 1272 pixels tall at size 2.
         for (int type : {0, 1})
-            for (int size = 1; size <= 4; ++size)
-                QTest::addRow("%s type %d size %d", language, type, size)
-                    << QString(language) << type << size << (size == 4 ? 8 : 4) << false;
-    QTest::newRow("de client") << "de" << 0 << 2 << 3 << true;
-    QTest::newRow("en client") << "en" << 1 << 2 << 3 << true;
+            QTest::addRow("de type %d size 2, 8 lanes, %dx%d", type, screen.width(),
+                          screen.height())
+                << "de" << type << 2 << 8 << false << screen;
+    }
+    QTest::newRow("de client") << "de" << 0 << 2 << 3 << true << QSize(1920, 1080);
+    QTest::newRow("en client") << "en" << 1 << 2 << 3 << true << QSize(1366, 768);
 }
 
 void TestMainWindowRender::render()
@@ -71,6 +84,8 @@ void TestMainWindowRender::render()
     QFETCH(int, size);
     QFETCH(int, lanes);
     QFETCH(bool, client);
+    QFETCH(QSize, screen);
+    setScreenSize(screen);
 
     QTranslator translator;
     QVERIFY(KurvomatTranslations::load(translator, language));
@@ -99,9 +114,10 @@ void TestMainWindowRender::render()
     CKovexMainDialog& w = f.create();
     if (client)
         w.enableClientMode();
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    w.resize(1920, 1080);
+    // Full screen, as the program shows it.
+    w.resize(screen);
     w.show();
+    const QString infoText = w.infoFrame()->findChild<CClickableLabel*>()->text();
     for (int track = 0; track < lanes; ++track) {
         CRaceEvent event(CRaceEvent::TypeMemberUpdate);
         event.setTrack(track);
@@ -126,21 +142,33 @@ void TestMainWindowRender::render()
     w.setAdditionalInfo(language == "de" ? "Rennen wurde beendet" : "Race was stopped");
     QApplication::processEvents();
 
-    // Every lane stays inside the window.
+    auto* area = w.findChild<QScrollArea*>();
+    QVERIFY(area);
+    // Every lane stays inside the window, and the window inside the screen.
+    QVERIFY2(w.width() <= screen.width() && w.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(w.width()).arg(w.height())));
+    QWidget* lanesWidget = area->widget();
     for (CTrackDisplay* display : w.trackDisplays())
         if (display->isVisible())
-            QVERIFY2(w.rect().contains(QRect(display->mapTo(&w, QPoint(0, 0)), display->size())),
+            QVERIFY2(lanesWidget->rect().contains(
+                         QRect(display->mapTo(lanesWidget, QPoint(0, 0)), display->size())),
                      qPrintable(QStringLiteral("%1 in %2").arg(display->width()).arg(w.width())));
-    Q_UNUSED(screen)
+    // A smaller size than the chosen one, or lanes that scroll, are told.
+    const bool scrolls = area->widget()->height() > area->viewport()->height() ||
+                         area->widget()->width() > area->viewport()->width();
+    const bool reduced = w.trackDisplays().first()->displaySize() != size;
+    QCOMPARE(infoText.contains(language == "de" ? "Bildschirm" : "screen"), reduced || scrolls);
 
     const QString dir = qEnvironmentVariable("KURVOMAT_RENDER_DIR");
     if (!dir.isEmpty()) {
         QDir().mkpath(dir);
-        const QString name = QStringLiteral("%1/mainwindow_%2_type%3_size%4%5")
-                                 .arg(dir, language)
-                                 .arg(displayType)
-                                 .arg(size)
-                                 .arg(client ? "_client" : "");
+        const QString name =
+            QStringLiteral("%1/mainwindow_%2_type%3_size%4%5")
+                .arg(dir, language)
+                .arg(displayType)
+                .arg(size)
+                .arg(client ? "_client" : "") +
+            QStringLiteral("_%1lanes_%2x%3").arg(lanes).arg(screen.width()).arg(screen.height());
         QVERIFY(w.grab().save(name + ".png"));
         if (!client && size == 2) {
             QMenu* menu = w.raceMenu();
