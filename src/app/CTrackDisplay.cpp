@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -354,8 +355,12 @@ void CTrackDisplay::setClientMode(bool on)
     m_clientMode = on;
     if (!on)
         return;
-    m_driverCombo->setEditable(true);
-    m_carCombo->setEditable(true);
+    // The server's names are shown as text; the box draws them, cut at the end where too long,
+    // where a line edit would scroll to their end.
+    for (CRichComboBox* box : {m_driverCombo, m_carCombo}) {
+        box->setEditable(true);
+        box->lineEdit()->hide();
+    }
     m_driverCombo->setEnabled(false);
     m_carCombo->setEnabled(false);
     updateQrButtonsEnabled();

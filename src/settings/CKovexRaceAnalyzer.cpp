@@ -187,6 +187,9 @@ void CKovexRaceAnalyzer::updateFastestLapView()
         m_view->setModel(m_proxy.get());
     m_view->setSortingEnabled(true);
     m_view->setColumnHidden(0, true);
+    // Long names whole where the window has room.
+    for (int column = 1; column < m_proxy->columnCount(); ++column)
+        m_view->resizeColumnToContents(column);
 }
 
 QList<int> CKovexRaceAnalyzer::shownIds() const

@@ -127,6 +127,7 @@ private slots:
     void deleteRemovesTheSelectedRowAfterSorting();
     void qrCodeChoosesDriverOrCar_data();
     void qrCodeChoosesDriverOrCar();
+    void columnsFitLongNames();
     void exportFormats_data();
     void exportFormats();
 
@@ -300,6 +301,28 @@ void TestFastestLapViewer::qrCodeChoosesDriverOrCar()
     });
     viewer.execDialog(&settings, &reader);
     CQrCodeReaderDialog::setFrameSourceFactory({});
+}
+
+// A wide window showed long names cut in narrow columns.
+void TestFastestLapViewer::columnsFitLongNames()
+{
+    const Fixture f = buildFixture();
+    const QString name = QStringLiteral("Anna ") + QString(55, QLatin1Char('W'));
+    CDriverList open; // holds the database open
+    QSqlQuery rename;
+    rename.prepare("UPDATE driver SET name = ? WHERE id = ?");
+    rename.addBindValue(name);
+    rename.addBindValue(f.drivers["Anna"]);
+    QVERIFY(rename.exec());
+    CKovexRaceAnalyzer viewer;
+    viewer.resize(1800, 600);
+    viewer.refill();
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QTreeView* view = viewer.view();
+    const int driverColumn = 1;
+    QVERIFY(view->columnWidth(driverColumn) >= view->fontMetrics().horizontalAdvance(name));
+    viewer.close();
 }
 
 void TestFastestLapViewer::exportFormats_data()
