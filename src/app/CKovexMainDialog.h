@@ -241,6 +241,8 @@ private:
     void rebuildTrackDisplays(int numberOfTracks, int numberOfSectors);
     // Shows the lanes at the chosen size, or at the largest that fits the screen.
     void fitLanesToScreen();
+    // Puts the simulator beside the lanes where the screen has room for it.
+    void placeSimulator();
     void createClassicTrackDisplays(int numberOfTracks, int numberOfSectors);
     void createTableRowTrackDisplays(int numberOfTracks, int numberOfSectors);
     void connectQrReaderTriggers();

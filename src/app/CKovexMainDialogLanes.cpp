@@ -1,6 +1,7 @@
 // The lane displays of the main window: their arrangement, lists of drivers and cars, and QR codes.
 #include "app/CKovexMainDialog.h"
 
+#include "app/CKovexPortSimulator.h"
 #include "app/CTrackDisplay.h"
 #include "app/CTrackDisplayClassic.h"
 #include "app/CTrackDisplayTableRow.h"
@@ -12,6 +13,7 @@
 
 #include <QBoxLayout>
 #include <QLayout>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardItemModel>
 
@@ -96,6 +98,27 @@ void CKovexMainDialog::fitLanesToScreen()
     else if (size > chosen)
         setAdditionalInfo(tr("Die gewählte Anzeigegröße passt nicht auf den Bildschirm: die "
                              "Spuren werden kleiner gezeigt."));
+}
+
+void CKovexMainDialog::placeSimulator()
+{
+    QRect lanes;
+    for (CTrackDisplay* display : qAsConst(m_trackDisplays))
+        if (display->isVisible())
+            lanes |= QRect(display->mapToGlobal(QPoint(0, 0)), display->size());
+    QScreen* screen = this->screen();
+    if (lanes.isEmpty() || !screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // The simulator with the title bar and borders a window manager gives it.
+    const QSize frame = m_simulator->sizeHint() + QSize(16, 48);
+    const int top = qBound(available.top(), lanes.top(), available.bottom() - frame.height());
+    constexpr int gap = 8;
+    if (available.right() - lanes.right() >= frame.width() + gap)
+        m_simulator->move(available.right() - frame.width() + 1, top);
+    else if (lanes.left() - available.left() >= frame.width() + gap)
+        m_simulator->move(available.left(), top);
+    // Else the window manager places it: there is no room beside the lanes.
 }
 
 void CKovexMainDialog::createClassicTrackDisplays(int numberOfTracks, int numberOfSectors)

@@ -10,6 +10,7 @@
 
 #include "app/CClickableLabel.h"
 #include "app/CInfoFrame.h"
+#include "app/CKovexPortSimulator.h"
 #include "app/CTrackDisplay.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
+
 class TestMainWindowRender : public QObject
 {
     Q_OBJECT
@@ -31,6 +34,8 @@ private slots:
     void cleanup();
     void render_data();
     void render();
+    void simulatorOpensBesideTheLanes_data();
+    void simulatorOpensBesideTheLanes();
 
 private:
     QStringList m_voiceLog;
@@ -184,6 +189,63 @@ void TestMainWindowRender::render()
     }
     w.close();
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestMainWindowRender::simulatorOpensBesideTheLanes_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("displayType");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("lanes");
+    for (const QSize& screen : screenSizes()) {
+        QTest::addRow("%dx%d, two lanes side by side", screen.width(), screen.height())
+            << screen << 0 << 3 << 2;
+        QTest::addRow("%dx%d, four table rows", screen.width(), screen.height())
+            << screen << 1 << 4 << 4;
+    }
+}
+
+// The simulator opened over lanes 3 and 4; where the screen has room beside the lanes, it opens
+// there.
+void TestMainWindowRender::simulatorOpensBesideTheLanes()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, displayType);
+    QFETCH(int, size);
+    QFETCH(int, lanes);
+    setScreenSize(screen);
+    RaceLogicHarness::RacewayOptions options;
+    options.lanes = lanes;
+    RaceLogicHarness::installRaceway(options);
+    CSettingsData settings;
+    settings.setDisplayType(displayType);
+    settings.setDisplaySize(size);
+    MainWindowFixture f(settings);
+    CKovexMainDialog& w = f.create();
+    w.resize(screen);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.action(CKovexMainDialog::SimulatorAction)->setChecked(true);
+    w.vSetUiRaceStarted();
+    CKovexPortSimulator* simulator = w.simulator();
+    QTRY_VERIFY(simulator->isVisible());
+    const QRect placed(simulator->pos(), simulator->size());
+    QVERIFY2(QRect(QPoint(0, 0), screen).contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                          .arg(placed.x())
+                                                                          .arg(placed.y())
+                                                                          .arg(placed.width())
+                                                                          .arg(placed.height())));
+    QRect laneArea;
+    for (CTrackDisplay* display : w.trackDisplays())
+        if (display->isVisible())
+            laneArea |= QRect(display->mapToGlobal(QPoint(0, 0)), display->size());
+    // Room beside the lanes for the simulator and a window frame.
+    const int room = std::max(screen.width() - 1 - laneArea.right(), laneArea.left());
+    if (room >= placed.width() + 40)
+        QVERIFY2(!placed.intersects(laneArea), qPrintable(QStringLiteral("room %1").arg(room)));
+    w.vSetUiRaceStopped();
+    QVERIFY(!simulator->isVisible());
+    w.close();
 }
 
 QTEST_MAIN(TestMainWindowRender)
