@@ -1,5 +1,7 @@
 #include "KurvomatTranslations.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 // The resource's init function lives in the global namespace.
@@ -21,6 +23,12 @@ bool load(QTranslator& translator, const QString& language)
     initResources();
     return translator.load(QStringLiteral("Kurvomat_%1").arg(language),
                            QStringLiteral(":/languages"));
+}
+
+bool loadQt(QTranslator& translator, const QString& language)
+{
+    return translator.load(QLocale(language), QStringLiteral("qt"), QStringLiteral("_"),
+                           QLibraryInfo::location(QLibraryInfo::TranslationsPath));
 }
 
 } // namespace KurvomatTranslations

@@ -13,4 +13,9 @@ void initResources();
 // Loads the translation of `language` ("de", "en") into `translator`; false if there is none.
 bool load(QTranslator& translator, const QString& language);
 
+// Loads Qt's own translation of `language` ("de", "de_DE") into `translator`: the texts of Qt's
+// message box buttons and file dialogs, from the Qt installation. False where there is none
+// (English needs none).
+bool loadQt(QTranslator& translator, const QString& language);
+
 } // namespace KurvomatTranslations

@@ -10,7 +10,7 @@ packages=(
     libqt5serialport5-dev
     qtmultimedia5-dev libqt5multimediawidgets5 libqt5multimedia5-plugins
     libqt5texttospeech5-dev
-    qttools5-dev qttools5-dev-tools
+    qttools5-dev qttools5-dev-tools qttranslations5-l10n qtbase5-private-dev
     libqt5svg5-dev
     libzxing-dev
     libbenchmark-dev

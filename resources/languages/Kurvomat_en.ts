@@ -143,103 +143,103 @@
     <name>CCarList</name>
     <message>
         <source>Fahrzeug Name</source>
-        <translation type="unfinished">Slotcar name</translation>
+        <translation>Fahrzeug Name</translation>
     </message>
     <message>
         <source>Hersteller Original</source>
-        <translation type="unfinished">Manufacturer original</translation>
+        <translation>Hersteller Original</translation>
     </message>
     <message>
         <source>Typ Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ Original</translation>
     </message>
     <message>
         <source>Startnummer</source>
-        <translation type="unfinished">Startnumber</translation>
+        <translation>Startnummer</translation>
     </message>
     <message>
         <source>Hersteller Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller Model</translation>
     </message>
     <message>
         <source>Klassifizierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassifizierung</translation>
     </message>
     <message>
         <source>Massstab 1/X</source>
-        <translation type="unfinished"></translation>
+        <translation>Massstab 1/X</translation>
     </message>
     <message>
         <source>Chassis</source>
-        <translation type="unfinished"></translation>
+        <translation>Chassis</translation>
     </message>
     <message>
         <source>Kommentar</source>
-        <translation type="unfinished">Comment</translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Tankgroesse</source>
-        <translation type="unfinished"></translation>
+        <translation>Tankgroesse</translation>
     </message>
     <message>
         <source>Reservelevel</source>
-        <translation type="unfinished">Reservetank level</translation>
+        <translation>Reservelevel</translation>
     </message>
     <message>
         <source>Max. Verbrauch</source>
-        <translation type="unfinished">Max. fuel consumption</translation>
+        <translation>Max. Verbrauch</translation>
     </message>
     <message>
         <source>Min. Verbrauch</source>
-        <translation type="unfinished">Min. fuel consumption</translation>
+        <translation>Min. Verbrauch</translation>
     </message>
     <message>
         <source>gefahrene Strecke (cm)</source>
-        <translation type="unfinished">Distance driven (cm)</translation>
+        <translation>gefahrene Strecke (cm)</translation>
     </message>
     <message>
         <source>Freifeld 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Freifeld 0</translation>
     </message>
     <message>
         <source>Freifeld 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Freifeld 1</translation>
     </message>
     <message>
         <source>Freifeld 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Freifeld 2</translation>
     </message>
     <message>
         <source>Freifeld 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Freifeld 3</translation>
     </message>
     <message>
         <source>Freifeld 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Freifeld 4</translation>
     </message>
     <message>
         <source>Freifeld 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Freifeld 5</translation>
     </message>
     <message>
         <source>Freifeld 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Freifeld 6</translation>
     </message>
     <message>
         <source>Freifeld 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Freifeld 7</translation>
     </message>
     <message>
         <source>Freifeld 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Freifeld 8</translation>
     </message>
     <message>
         <source>Freifeld 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Freifeld 9</translation>
     </message>
     <message>
         <source>Gastfahrzeug</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastfahrzeug</translation>
     </message>
     <message>
         <source>Name</source>
@@ -414,27 +414,27 @@
     </message>
     <message>
         <source>id</source>
-        <translation type="unfinished"></translation>
+        <translation>id</translation>
     </message>
     <message>
         <source>carId</source>
-        <translation type="unfinished"></translation>
+        <translation>carId</translation>
     </message>
     <message>
         <source>driverId</source>
-        <translation type="unfinished"></translation>
+        <translation>driverId</translation>
     </message>
     <message>
         <source>racewayId</source>
-        <translation type="unfinished"></translation>
+        <translation>racewayId</translation>
     </message>
     <message>
         <source>trackId</source>
-        <translation type="unfinished"></translation>
+        <translation>trackId</translation>
     </message>
     <message>
         <source>time</source>
-        <translation type="unfinished"></translation>
+        <translation>time</translation>
     </message>
 </context>
 <context>
@@ -543,6 +543,14 @@ Cars, drivers, raceways and races can be neither read nor stored.</translation>
 </context>
 <context>
     <name>CKovexMainDialog</name>
+    <message>
+        <source>Die Spuren passen auch in der kleinsten Anzeigegröße nicht auf den Bildschirm: die Anzeige lässt sich verschieben.</source>
+        <translation>The lanes do not fit the screen even at the smallest display size: scroll to see them all.</translation>
+    </message>
+    <message>
+        <source>Die gewählte Anzeigegröße passt nicht auf den Bildschirm: die Spuren werden kleiner gezeigt.</source>
+        <translation>The chosen display size does not fit the screen: the lanes are shown smaller.</translation>
+    </message>
     <message>
         <source>Vel&apos;s Kurvomat</source>
         <translation>Vel&apos;s lap counter</translation>
@@ -920,23 +928,23 @@ Cars, drivers, raceways and races can be neither read nor stored.</translation>
     </message>
     <message>
         <source>Nicht Verbunden!</source>
-        <translation type="unfinished"></translation>
+        <translation>Not connected!</translation>
     </message>
     <message>
         <source>suche Host Namen ...</source>
-        <translation type="unfinished"></translation>
+        <translation>looking up the host name ...</translation>
     </message>
     <message>
         <source>suche Verbindung zum Server ...</source>
-        <translation type="unfinished"></translation>
+        <translation>connecting to the server ...</translation>
     </message>
     <message>
         <source>Verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected</translation>
     </message>
     <message>
         <source>Verbindung wird beendet ...</source>
-        <translation type="unfinished"></translation>
+        <translation>closing the connection ...</translation>
     </message>
 </context>
 <context>
@@ -1870,7 +1878,7 @@ Rennen wird unter diesem Namen abgespeichert.</source>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Default</translation>
     </message>
 </context>
 <context>
@@ -1892,67 +1900,67 @@ Rennen wird unter diesem Namen abgespeichert.</source>
     <name>CRaceToCsvWriter</name>
     <message>
         <source>Rennstrecke:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rennstrecke:</translation>
     </message>
     <message>
         <source>Startbedingung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startbedingung:</translation>
     </message>
     <message>
         <source>Endebedingung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endebedingung:</translation>
     </message>
     <message>
         <source>Siegbedingung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Siegbedingung:</translation>
     </message>
     <message>
         <source>Startzeit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit:</translation>
     </message>
     <message>
         <source>Renndauer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renndauer:</translation>
     </message>
     <message>
         <source>Fahrername:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrername:</translation>
     </message>
     <message>
         <source>Fahrzeug:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeug:</translation>
     </message>
     <message>
         <source>Durchschnittszeit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittszeit:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Rundenzeiten:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundenzeiten:</translation>
     </message>
     <message>
         <source>Sieger</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieger</translation>
     </message>
     <message>
         <source>Rundenzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundenzeit</translation>
     </message>
     <message>
         <source>Sektor 1</source>
-        <translation type="unfinished">Sector 1</translation>
+        <translation>Sektor 1</translation>
     </message>
     <message>
         <source>Sektor 2</source>
-        <translation type="unfinished">Sector 2</translation>
+        <translation>Sektor 2</translation>
     </message>
     <message>
         <source>Sektor 3</source>
-        <translation type="unfinished">Sector 3</translation>
+        <translation>Sektor 3</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextStream>
@@ -42,6 +43,21 @@ const char* const windowStyleSheet =
     "background-color: transparent; border-style: inset;}";
 
 } // namespace
+
+CLanesArea::CLanesArea(QWidget* parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setFocusPolicy(Qt::NoFocus);
+    // The window's own background shows through.
+    setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: "
+                                 "transparent; }"));
+}
+
+void CLanesArea::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();
+}
 
 CKovexMainDialog::CKovexMainDialog(CSettingsData* settings, CRaceSettings* raceSettings,
                                    CRace* race, QWidget* parent)
@@ -121,7 +137,12 @@ void CKovexMainDialog::setupUi()
     m_lightsRow->addWidget(m_lights);
     m_lightsRow->addStretch();
 
-    m_lanesRow = new QHBoxLayout;
+    // Lanes that do not fit the screen even at the smallest size scroll rather than being cut
+    // off; the area lets every key through to this window.
+    m_lanesArea = new CLanesArea(this);
+    auto* lanes = new QWidget;
+    m_lanesRow = new QHBoxLayout(lanes);
+    m_lanesRow->setContentsMargins(0, 0, 0, 0);
     m_lanesRow->addStretch();
     m_lanesColumn = new QVBoxLayout;
     m_lanesRow->addLayout(m_lanesColumn);
@@ -145,7 +166,8 @@ void CKovexMainDialog::setupUi()
 
     m_mainLayout->setMenuBar(m_menuBar);
     m_mainLayout->addLayout(m_lightsRow);
-    m_mainLayout->addLayout(m_lanesRow);
+    m_lanesArea->setWidget(lanes);
+    m_mainLayout->addWidget(m_lanesArea, 1);
     m_mainLayout->addLayout(infoRow);
 
     createQrShortcuts();

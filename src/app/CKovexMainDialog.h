@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QScrollArea>
 #include <QString>
 #include <QTime>
 #include <QVector>
@@ -46,6 +47,16 @@ class QVBoxLayout;
 // The program's full-screen main window: start lamps, one display per lane and the race
 // information line, with the menus and keys that drive the race logic through its signals. It
 // never changes the race itself; its menus follow the states that the race logic reports.
+// The main window's lanes, scrolling where they do not fit the screen.
+class CLanesArea : public QScrollArea
+{
+public:
+    explicit CLanesArea(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 class CKovexMainDialog : public QDialog
 {
     Q_OBJECT
@@ -237,6 +248,10 @@ private:
                              bool summaryTouched);
     void updateLanePowerMenu(const CRaceway& raceway);
     void rebuildTrackDisplays(int numberOfTracks, int numberOfSectors);
+    // Shows the lanes at the chosen size, or at the largest that fits the screen.
+    void fitLanesToScreen();
+    // Puts the simulator beside the lanes where the screen has room for it.
+    void placeSimulator();
     void createClassicTrackDisplays(int numberOfTracks, int numberOfSectors);
     void createTableRowTrackDisplays(int numberOfTracks, int numberOfSectors);
     void connectQrReaderTriggers();
@@ -266,6 +281,7 @@ private:
     QBoxLayout* m_firstLaneRow = nullptr;
     QBoxLayout* m_secondLaneRow = nullptr;
     QHBoxLayout* m_lightsRow = nullptr;
+    CLanesArea* m_lanesArea = nullptr;
     QHBoxLayout* m_lanesRow = nullptr;
     QVBoxLayout* m_lanesColumn = nullptr;
     CInfoFrame* m_infoFrame = nullptr;

@@ -1,15 +1,19 @@
 // The lane displays of the main window: their arrangement, lists of drivers and cars, and QR codes.
 #include "app/CKovexMainDialog.h"
 
+#include "app/CKovexPortSimulator.h"
 #include "app/CTrackDisplay.h"
 #include "app/CTrackDisplayClassic.h"
 #include "app/CTrackDisplayTableRow.h"
+#include "app/ScreenFit.h"
 #include "database/CCarList.h"
 #include "database/CDriverList.h"
 #include "model/CRaceSettings.h"
 #include "model/CSettingsData.h"
 
 #include <QBoxLayout>
+#include <QLayout>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardItemModel>
 
@@ -61,6 +65,60 @@ void CKovexMainDialog::rebuildTrackDisplays(int numberOfTracks, int numberOfSect
     connectQrReaderTriggers();
     publishDriverAndCarModelToTrackDisplays();
     vPublishDriversAndCarsToTrackDisplays();
+    fitLanesToScreen();
+}
+
+void CKovexMainDialog::fitLanesToScreen()
+{
+    const QSize room = ScreenFit::room(this);
+    int chosen = m_settings->displaySize();
+    if (chosen < 1 || chosen > 4)
+        chosen = 2;
+    QWidget* lanes = m_lanesArea->widget();
+    int size = chosen;
+    bool fits = false;
+    for (;; ++size) {
+        for (CTrackDisplay* display : qAsConst(m_trackDisplays))
+            display->setLargestSize(size);
+        for (QLayout* layout : findChildren<QLayout*>())
+            layout->invalidate();
+        // The window as large as the lanes need without scrolling.
+        m_lanesArea->setMinimumSize(lanes->minimumSizeHint());
+        const QSize needed = m_mainLayout->totalMinimumSize();
+        fits = needed.width() <= room.width() && needed.height() <= room.height();
+        if (fits || size == 4)
+            break;
+    }
+    // Even the smallest size is too large: the lanes scroll.
+    if (!fits)
+        m_lanesArea->setMinimumSize(0, 0);
+    if (!fits)
+        setAdditionalInfo(tr("Die Spuren passen auch in der kleinsten Anzeigegröße nicht auf den "
+                             "Bildschirm: die Anzeige lässt sich verschieben."));
+    else if (size > chosen)
+        setAdditionalInfo(tr("Die gewählte Anzeigegröße passt nicht auf den Bildschirm: die "
+                             "Spuren werden kleiner gezeigt."));
+}
+
+void CKovexMainDialog::placeSimulator()
+{
+    QRect lanes;
+    for (CTrackDisplay* display : qAsConst(m_trackDisplays))
+        if (display->isVisible())
+            lanes |= QRect(display->mapToGlobal(QPoint(0, 0)), display->size());
+    QScreen* screen = this->screen();
+    if (lanes.isEmpty() || !screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // The simulator with the title bar and borders a window manager gives it.
+    const QSize frame = m_simulator->sizeHint() + QSize(16, 48);
+    const int top = qBound(available.top(), lanes.top(), available.bottom() - frame.height());
+    constexpr int gap = 8;
+    if (available.right() - lanes.right() >= frame.width() + gap)
+        m_simulator->move(available.right() - frame.width() + 1, top);
+    else if (lanes.left() - available.left() >= frame.width() + gap)
+        m_simulator->move(available.left(), top);
+    // Else the window manager places it: there is no room beside the lanes.
 }
 
 void CKovexMainDialog::createClassicTrackDisplays(int numberOfTracks, int numberOfSectors)

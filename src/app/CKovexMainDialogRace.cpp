@@ -58,8 +58,10 @@ void CKovexMainDialog::setRaceStartedState(bool startStopEnabled, bool tournamen
         m_actions[which]->setEnabled(false);
     if (summaryTouched)
         m_actions[SummaryAction]->setEnabled(false);
-    if (m_actions[SimulatorAction]->isChecked() && !m_clientMode)
+    if (m_actions[SimulatorAction]->isChecked() && !m_clientMode) {
+        placeSimulator();
         m_simulator->showAndStart();
+    }
     m_raceRunning = true;
     m_racePaused = false;
     m_keepAwake->setKeepAwake(true);

@@ -102,6 +102,7 @@ void CKovexMainDialog::onSettingsChanged()
 {
     setEffectFiles();
     connectQrReaderTriggers();
+    fitLanesToScreen();
     publishDriverAndCarModelToTrackDisplays();
     vPublishDriversAndCarsToTrackDisplays();
     m_qrReaderDialog->setSettings(m_settings);

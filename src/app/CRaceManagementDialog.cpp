@@ -1,5 +1,7 @@
 #include "app/CRaceManagementDialog.h"
 
+#include "app/ScreenFit.h"
+
 #include "model/CRace.h"
 #include "model/CRaceMember.h"
 #include "model/CSettingsData.h"
@@ -139,17 +141,19 @@ void CRaceManagementDialog::showResults(CRace* race)
             continue;
         }
         const Row& row = rows[static_cast<size_t>(r)];
-        labels[0]->setText(row.position < 0 ? QStringLiteral("-") : QString::number(row.position));
-        labels[1]->setText(row.driver);
-        labels[2]->setText(row.car);
         QString style = QStringLiteral("font-weight: bold;");
         const QColor colour = m_settings ? QColor(m_settings->colorTrack(row.member)) : QColor();
         if (colour.isValid())
             style += QStringLiteral(" color: %1;").arg(colour.name());
         for (QLabel* label : labels) {
             label->setStyleSheet(style);
+            label->ensurePolished(); // the bold font, to measure the names in
             label->show();
         }
+        labels[0]->setText(row.position < 0 ? QStringLiteral("-") : QString::number(row.position));
+        // Names up to 120 characters would make the question wider than the screen.
+        ScreenFit::setElidedText(labels[1], row.driver, ScreenFit::nameWidth);
+        ScreenFit::setElidedText(labels[2], row.car, ScreenFit::nameWidth);
     }
 }
 

@@ -9,6 +9,7 @@ class CTrackSummary;
 class QGridLayout;
 class QHBoxLayout;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 // The result of the current race, one panel per member with every lap; offers to store the race
@@ -40,6 +41,7 @@ public slots:
 
 private:
     QVBoxLayout* m_mainLayout = nullptr;
+    QScrollArea* m_panelArea = nullptr;
     QGridLayout* m_panelGrid = nullptr;
     QHBoxLayout* m_buttonRow = nullptr;
     QPushButton* m_closeButton = nullptr;

@@ -1,5 +1,7 @@
 #include "CSoundHandler.h"
 
+#include "platform/sound/SoundLog.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QSound>
@@ -19,7 +21,10 @@ bool isWaveFile(const QString& fileName)
 
 } // namespace
 
-CSoundHandler::CSoundHandler() = default;
+CSoundHandler::CSoundHandler()
+{
+    SoundLog::install();
+}
 
 CSoundHandler::~CSoundHandler() = default;
 

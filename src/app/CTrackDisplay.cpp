@@ -16,6 +16,9 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QLineEdit>
+
+#include <algorithm>
 
 CTrackDisplay::CTrackDisplay(int mode, CSettingsData* settings, QWidget* parent, int size,
                              int sectors)
@@ -76,8 +79,17 @@ void CTrackDisplay::connectQrButtons()
 
 int CTrackDisplay::displaySize() const
 {
-    const int size = m_settings ? m_settings->displaySize() : 2;
-    return size >= 1 && size <= 4 ? size : 2;
+    // Any chosen value other than 1 to 4 is size 2.
+    int size = m_settings ? m_settings->displaySize() : 2;
+    if (size < 1 || size > 4)
+        size = 2;
+    return std::max(size, m_largestSize);
+}
+
+void CTrackDisplay::setLargestSize(int size)
+{
+    m_largestSize = qBound(1, size, 4);
+    applySettings();
 }
 
 QString CTrackDisplay::lapsText(int laps)
@@ -344,8 +356,12 @@ void CTrackDisplay::setClientMode(bool on)
     m_clientMode = on;
     if (!on)
         return;
-    m_driverCombo->setEditable(true);
-    m_carCombo->setEditable(true);
+    // The server's names are shown as text; the box draws them, cut at the end where too long,
+    // where a line edit would scroll to their end.
+    for (CRichComboBox* box : {m_driverCombo, m_carCombo}) {
+        box->setEditable(true);
+        box->lineEdit()->hide();
+    }
     m_driverCombo->setEnabled(false);
     m_carCombo->setEnabled(false);
     updateQrButtonsEnabled();

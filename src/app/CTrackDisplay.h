@@ -57,6 +57,11 @@ public:
 
     void setSettings(CSettingsData* settings);
     void applySettings();
+    // The largest DisplaySize the screen has room for (1 is the largest); a larger chosen size
+    // is shown at this one. Applies the sizes again.
+    void setLargestSize(int size);
+    // The DisplaySize shown: the chosen one, or the largest that fits.
+    int displaySize() const;
     void updateTimeCaptions();
     void setTrackColor(const QString& colorName);
     void resetDisplay();
@@ -140,8 +145,6 @@ protected:
     virtual void applyTrackSizes() = 0;
     virtual void applyTitleSizes() = 0;
 
-    // DisplaySize 1 to 4; any other value is size 2.
-    int displaySize() const;
     CRichLabel* makeLabel(const QString& colorName, const QString& text);
     // The widgets both layouts create, in their order, with the given colours.
     void createWidgets(const QString& valueColor, const QString& bestColor,
@@ -183,4 +186,5 @@ protected:
     bool m_clientMode = false;
     bool m_raceActive = false;
     CSettingsData* m_settings;
+    int m_largestSize = 1;
 };

@@ -1,6 +1,7 @@
 #include "app/CTrackSummary.h"
 
 #include "app/CTrackSummaryModel.h"
+#include "app/ScreenFit.h"
 #include "model/CRaceMember.h"
 #include "model/TimeText.h"
 
@@ -71,14 +72,24 @@ QString CTrackSummary::highlighted(const QString& prefix, const QString& text)
            text.toHtmlEscaped() + QStringLiteral("</font></b>");
 }
 
+void CTrackSummary::setName(QLabel* label, const QString& prefix, const QString& name)
+{
+    // A long name is cut, not the panel widened past the screen.
+    QFont bold = label->font();
+    bold.setBold(true);
+    const QString shown = QFontMetrics(bold).elidedText(name, Qt::ElideRight, ScreenFit::nameWidth);
+    label->setText(highlighted(prefix, shown));
+    label->setToolTip(shown == name ? QString() : name);
+}
+
 void CTrackSummary::setDriverName(const QString& text)
 {
-    m_driverLabel->setText(highlighted(tr("Fahrer: "), text));
+    setName(m_driverLabel, tr("Fahrer: "), text);
 }
 
 void CTrackSummary::setCarName(const QString& text)
 {
-    m_carLabel->setText(highlighted(tr("Fahrzeug: "), text));
+    setName(m_carLabel, tr("Fahrzeug: "), text);
 }
 
 void CTrackSummary::setAverageLapTime(const QString& text)

@@ -42,6 +42,7 @@ public:
 
 private:
     static QString highlighted(const QString& prefix, const QString& text);
+    static void setName(QLabel* label, const QString& prefix, const QString& name);
 
     QVBoxLayout* m_outerLayout = nullptr;
     QVBoxLayout* m_innerLayout = nullptr;

@@ -58,6 +58,12 @@ CKovexRaceAnalyzer::CKovexRaceAnalyzer(QWidget* parent)
     m_buttonLayout->addWidget(m_closeButton);
     m_layout->addLayout(m_buttonLayout);
 
+    // Names up to 120 characters would make the filters wider than the screen; their lists
+    // still show them whole.
+    for (QComboBox* box : {m_racewayBox, m_driverBox, m_carBox}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(20);
+    }
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setIndentation(0);
@@ -191,6 +197,9 @@ void CKovexRaceAnalyzer::updateFastestLapView()
         m_view->setModel(m_proxy.get());
     m_view->setSortingEnabled(true);
     m_view->setColumnHidden(0, true);
+    // Long names whole where the window has room.
+    for (int column = 1; column < m_proxy->columnCount(); ++column)
+        m_view->resizeColumnToContents(column);
 }
 
 QList<int> CKovexRaceAnalyzer::shownIds() const

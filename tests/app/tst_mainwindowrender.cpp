@@ -5,9 +5,12 @@
 #include "KurvomatTranslations.h"
 #include "MainWindowFixture.h"
 #include "RecordingVoice.h"
+#include "common/ScreenSize.h"
 #include "race/RaceLogicHarness.h"
 
+#include "app/CClickableLabel.h"
 #include "app/CInfoFrame.h"
+#include "app/CKovexPortSimulator.h"
 #include "app/CTrackDisplay.h"
 
 #include <QApplication>
@@ -15,8 +18,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTranslator>
+
+#include <algorithm>
 
 class TestMainWindowRender : public QObject
 {
@@ -28,6 +34,8 @@ private slots:
     void cleanup();
     void render_data();
     void render();
+    void simulatorOpensBesideTheLanes_data();
+    void simulatorOpensBesideTheLanes();
 
 private:
     QStringList m_voiceLog;
@@ -55,13 +63,23 @@ void TestMainWindowRender::render_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("lanes");
     QTest::addColumn<bool>("client");
-    for (const char* language : {"de", "en"})
+    QTest::addColumn<QSize>("screen");
+    for (const QSize& screen : screenSizes()) {
+        for (const char* language : {"de", "en"})
+            for (int type : {0, 1})
+                for (int size = 1; size <= 4; ++size)
+                    QTest::addRow("%s type %d size %d, %dx%d", language, type, size, screen.width(),
+                                  screen.height())
+                        << QString(language) << type << size << (size == 4 ? 8 : 4) << false
+                        << screen;
+        // The most lanes: eight as table rows were 1272 pixels tall at size 2.
         for (int type : {0, 1})
-            for (int size = 1; size <= 4; ++size)
-                QTest::addRow("%s type %d size %d", language, type, size)
-                    << QString(language) << type << size << (size == 4 ? 8 : 4) << false;
-    QTest::newRow("de client") << "de" << 0 << 2 << 3 << true;
-    QTest::newRow("en client") << "en" << 1 << 2 << 3 << true;
+            QTest::addRow("de type %d size 2, 8 lanes, %dx%d", type, screen.width(),
+                          screen.height())
+                << "de" << type << 2 << 8 << false << screen;
+    }
+    QTest::newRow("de client") << "de" << 0 << 2 << 3 << true << QSize(1920, 1080);
+    QTest::newRow("en client") << "en" << 1 << 2 << 3 << true << QSize(1366, 768);
 }
 
 void TestMainWindowRender::render()
@@ -71,6 +89,8 @@ void TestMainWindowRender::render()
     QFETCH(int, size);
     QFETCH(int, lanes);
     QFETCH(bool, client);
+    QFETCH(QSize, screen);
+    setScreenSize(screen);
 
     QTranslator translator;
     QVERIFY(KurvomatTranslations::load(translator, language));
@@ -99,9 +119,10 @@ void TestMainWindowRender::render()
     CKovexMainDialog& w = f.create();
     if (client)
         w.enableClientMode();
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    w.resize(1920, 1080);
+    // Full screen, as the program shows it.
+    w.resize(screen);
     w.show();
+    const QString infoText = w.infoFrame()->findChild<CClickableLabel*>()->text();
     for (int track = 0; track < lanes; ++track) {
         CRaceEvent event(CRaceEvent::TypeMemberUpdate);
         event.setTrack(track);
@@ -127,21 +148,33 @@ void TestMainWindowRender::render()
     w.setAdditionalInfo(language == "de" ? "Rennen wurde beendet" : "Race was stopped");
     QApplication::processEvents();
 
-    // Every lane stays inside the window.
+    auto* area = w.findChild<QScrollArea*>();
+    QVERIFY(area);
+    // Every lane stays inside the window, and the window inside the screen.
+    QVERIFY2(w.width() <= screen.width() && w.height() <= screen.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(w.width()).arg(w.height())));
+    QWidget* lanesWidget = area->widget();
     for (CTrackDisplay* display : w.trackDisplays())
         if (display->isVisible())
-            QVERIFY2(w.rect().contains(QRect(display->mapTo(&w, QPoint(0, 0)), display->size())),
+            QVERIFY2(lanesWidget->rect().contains(
+                         QRect(display->mapTo(lanesWidget, QPoint(0, 0)), display->size())),
                      qPrintable(QStringLiteral("%1 in %2").arg(display->width()).arg(w.width())));
-    Q_UNUSED(screen)
+    // A smaller size than the chosen one, or lanes that scroll, are told.
+    const bool scrolls = area->widget()->height() > area->viewport()->height() ||
+                         area->widget()->width() > area->viewport()->width();
+    const bool reduced = w.trackDisplays().first()->displaySize() != size;
+    QCOMPARE(infoText.contains(language == "de" ? "Bildschirm" : "screen"), reduced || scrolls);
 
     const QString dir = qEnvironmentVariable("KURVOMAT_RENDER_DIR");
     if (!dir.isEmpty()) {
         QDir().mkpath(dir);
-        const QString name = QStringLiteral("%1/mainwindow_%2_type%3_size%4%5")
-                                 .arg(dir, language)
-                                 .arg(displayType)
-                                 .arg(size)
-                                 .arg(client ? "_client" : "");
+        const QString name =
+            QStringLiteral("%1/mainwindow_%2_type%3_size%4%5")
+                .arg(dir, language)
+                .arg(displayType)
+                .arg(size)
+                .arg(client ? "_client" : "") +
+            QStringLiteral("_%1lanes_%2x%3").arg(lanes).arg(screen.width()).arg(screen.height());
         QVERIFY(w.grab().save(name + ".png"));
         if (!client && size == 2) {
             QMenu* menu = w.raceMenu();
@@ -157,6 +190,63 @@ void TestMainWindowRender::render()
     }
     w.close();
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestMainWindowRender::simulatorOpensBesideTheLanes_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("displayType");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("lanes");
+    for (const QSize& screen : screenSizes()) {
+        QTest::addRow("%dx%d, two lanes side by side", screen.width(), screen.height())
+            << screen << 0 << 3 << 2;
+        QTest::addRow("%dx%d, four table rows", screen.width(), screen.height())
+            << screen << 1 << 4 << 4;
+    }
+}
+
+// The simulator opened over lanes 3 and 4; where the screen has room beside the lanes, it opens
+// there.
+void TestMainWindowRender::simulatorOpensBesideTheLanes()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, displayType);
+    QFETCH(int, size);
+    QFETCH(int, lanes);
+    setScreenSize(screen);
+    RaceLogicHarness::RacewayOptions options;
+    options.lanes = lanes;
+    RaceLogicHarness::installRaceway(options);
+    CSettingsData settings;
+    settings.setDisplayType(displayType);
+    settings.setDisplaySize(size);
+    MainWindowFixture f(settings);
+    CKovexMainDialog& w = f.create();
+    w.resize(screen);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.action(CKovexMainDialog::SimulatorAction)->setChecked(true);
+    w.vSetUiRaceStarted();
+    CKovexPortSimulator* simulator = w.simulator();
+    QTRY_VERIFY(simulator->isVisible());
+    const QRect placed(simulator->pos(), simulator->size());
+    QVERIFY2(QRect(QPoint(0, 0), screen).contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                          .arg(placed.x())
+                                                                          .arg(placed.y())
+                                                                          .arg(placed.width())
+                                                                          .arg(placed.height())));
+    QRect laneArea;
+    for (CTrackDisplay* display : w.trackDisplays())
+        if (display->isVisible())
+            laneArea |= QRect(display->mapToGlobal(QPoint(0, 0)), display->size());
+    // Room beside the lanes for the simulator and a window frame.
+    const int room = std::max(screen.width() - 1 - laneArea.right(), laneArea.left());
+    if (room >= placed.width() + 40)
+        QVERIFY2(!placed.intersects(laneArea), qPrintable(QStringLiteral("room %1").arg(room)));
+    w.vSetUiRaceStopped();
+    QVERIFY(!simulator->isVisible());
+    w.close();
 }
 
 QTEST_MAIN(TestMainWindowRender)

@@ -5,6 +5,9 @@
 #include "model/CSettingsData.h"
 #include "race/CRaceManagementProgress.h"
 
+#include "common/RenderChecks.h"
+#include "common/ScreenSize.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +29,8 @@ private slots:
     void raceQuestionHasTwoButtons();
     void resultTableListsUnrankedLast();
     void resultTableOfAGoneRace();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
 
 private:
     static std::unique_ptr<CRaceManagementDialog> qualifyingQuestion(CSettingsData* settings);
@@ -193,3 +198,44 @@ void TestRaceManagementDialog::resultTableOfAGoneRace()
 
 QTEST_MAIN(TestRaceManagementDialog)
 #include "tst_racemanagementdialog.moc"
+
+void TestRaceManagementDialog::fitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    for (const QSize& screen : screenSizes())
+        QTest::addRow("%dx%d", screen.width(), screen.height()) << screen;
+}
+
+// Eight members with names of 120 characters (the editors' limit) made the question 1616 pixels
+// wide; the names are cut, whole in their tooltips.
+void TestRaceManagementDialog::fitsTheScreen()
+{
+    QFETCH(QSize, screen);
+    setScreenSize(screen);
+    CSettingsData settings;
+    CRace race{CRaceSettings()};
+    for (int i = 0; i < CRaceManagementDialog::maxRows; ++i) {
+        CDriver driver;
+        QString name = QStringLiteral("Fahrerin %1 ").arg(i + 1);
+        driver.setName(name + QString(120 - name.size(), QLatin1Char('W')));
+        CCar car;
+        car.setName(QString(120, QLatin1Char('M')));
+        race.addRaceMember(driver, car);
+        CRacePosition position;
+        position.setPosition(i + 1);
+        race.raceMemberRef(i)->setResult(position);
+    }
+    auto dialog = qualifyingQuestion(&settings);
+    CRaceManagementProgress progress;
+    progress.setType(CRaceManagementProgress::QualifyingFinished);
+    progress.setRace(&race);
+    dialog->showDialog(progress);
+    QApplication::processEvents();
+    const QStringList off = partsOffScreen(dialog.get());
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(", ")));
+    QCOMPARE(dialog->resultLabel(0, 1)->toolTip(), race.raceMember(0).driver().name());
+    QCOMPARE(dialog->resultLabel(0, 2)->toolTip(), race.raceMember(0).car().name());
+    saveRender(dialog.get(),
+               QStringLiteral("phasequestion_%1x%2").arg(screen.width()).arg(screen.height()));
+    dialog->closeDialog();
+}

@@ -1,8 +1,11 @@
+#include "KurvomatTranslations.h"
 #include "app/CRaceSummaryDialog.h"
 #include "app/CTrackSummary.h"
 #include "app/CTrackSummaryModel.h"
 
 #include "common/ModalDialogs.h"
+#include "common/RenderChecks.h"
+#include "common/ScreenSize.h"
 #include "model/CRace.h"
 #include "model/CRaceMember.h"
 
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QTreeView>
 #include <QtTest>
 
@@ -103,6 +107,8 @@ private slots:
     void memberWithoutLaps();
     void hoursAreShown();
     void csvButtonKeepsTheDialogOpen();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
 };
 
 void TestRaceSummary::cleanup()
@@ -331,3 +337,62 @@ void TestRaceSummary::csvButtonKeepsTheDialogOpen()
 
 QTEST_MAIN(TestRaceSummary)
 #include "tst_racesummary.moc"
+
+void TestRaceSummary::fitsTheScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("members");
+    QTest::addColumn<int>("nameLength");
+    for (const char* language : {"de", "en"})
+        for (const QSize& screen : screenSizes()) {
+            const QByteArray size =
+                QByteArray::number(screen.width()) + "x" + QByteArray::number(screen.height());
+            QTest::addRow("%s %s, 8 lanes, 3 sectors", language, size.constData())
+                << language << screen << 8 << 20;
+            QTest::addRow("%s %s, 2 lanes, names of 120 characters", language, size.constData())
+                << language << screen << 2 << 120;
+        }
+}
+
+// Eight lanes with three sectors asked for 1776 x 885 pixels, and a name of 120 characters
+// (the editors' limit) made one panel 1426 pixels wide.
+void TestRaceSummary::fitsTheScreen()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, screen);
+    QFETCH(int, members);
+    QFETCH(int, nameLength);
+    setScreenSize(screen);
+    QTranslator translator;
+    QVERIFY(KurvomatTranslations::load(translator, language));
+    QCoreApplication::installTranslator(&translator);
+
+    RaceBuilder builder(3);
+    for (int i = 0; i < members; ++i) {
+        QString name = QStringLiteral("Fahrerin %1 ").arg(i + 1);
+        name += QString(nameLength - name.size(), QLatin1Char('W'));
+        CRaceMember* member = builder.addMember(name, {{2101, 1802, 1518}, {2001, 1733, 1499}});
+        Q_UNUSED(member)
+    }
+    CRaceSummaryDialog dialog;
+    QStringList off;
+    QString tooltip;
+    onNextModal([&](QWidget* modal) {
+        off = partsOffScreen(modal);
+        tooltip = dialog.panel(0)->driverLabel()->toolTip();
+        saveRender(modal, QStringLiteral("racesummary_%1_%2x%3_%4lanes_%5chars")
+                              .arg(language)
+                              .arg(screen.width())
+                              .arg(screen.height())
+                              .arg(members)
+                              .arg(nameLength));
+        dialog.closeButton()->click();
+    });
+    dialog.showRace(builder.race.get());
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(", ")));
+    // A name cut short is there whole as the tooltip.
+    if (nameLength > 100)
+        QCOMPARE(tooltip.size(), nameLength);
+    QCoreApplication::removeTranslator(&translator);
+}

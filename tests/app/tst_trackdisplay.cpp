@@ -15,6 +15,7 @@
 #include "qr/CQrReaderButton.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -415,6 +416,39 @@ private slots:
         QCOMPARE(row->bestLapLabel()->text(), QStringLiteral("00:00:000"));
         QCOMPARE(row->statusLabel()->text(), QStringLiteral("---"));
         QCOMPARE(row->fuelBar()->value(), 100);
+    }
+
+    void longNamesAreCutAtTheirEnd_data()
+    {
+        QTest::addColumn<bool>("client");
+        QTest::newRow("server") << false;
+        QTest::newRow("display client") << true;
+    }
+
+    // A name wider than its box is cut at its end, the whole name as tooltip; the display
+    // client's boxes showed a name's end instead.
+    void longNamesAreCutAtTheirEnd()
+    {
+        QFETCH(bool, client);
+        const QString name = QStringLiteral("Anna ") + QString(115, QLatin1Char('W'));
+        QObject owner;
+        m_lane->fillDriverComboBox(nameIdModel({{name, 5}}, &owner));
+        if (client) {
+            m_lane->setClientMode(true);
+            m_lane->setDriverText(name);
+        } else {
+            m_lane->setDriverId(5);
+        }
+        m_lane->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_lane.get()));
+        CRichComboBox* box = m_lane->driverCombo();
+        QVERIFY(box->width() < box->fontMetrics().horizontalAdvance(name));
+        box->grab();
+        QCOMPARE(box->toolTip(), name);
+        QCOMPARE(m_lane->driverText(), name);
+        if (client)
+            QVERIFY(box->lineEdit()->isHidden());
+        m_lane->hide();
     }
 
     void choiceIsKeptByIdWhenRowsMove()

@@ -2,7 +2,15 @@
 #include "common/CFakeDialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 class TestUiSeams : public QObject
@@ -12,6 +20,9 @@ class TestUiSeams : public QObject
 private slots:
     void fakeDialogsStandInWhileTheyLive();
     void translationsAreCompiledIn();
+    void qtsOwnTextsSpeakTheLanguage_data();
+    void qtsOwnTextsSpeakTheLanguage();
+    void everyEnglishTextIsFinished();
 };
 
 void TestUiSeams::fakeDialogsStandInWhileTheyLive()
@@ -39,6 +50,91 @@ void TestUiSeams::translationsAreCompiledIn()
     QVERIFY(KurvomatTranslations::load(german, "de"));
     QTranslator none;
     QVERIFY(!KurvomatTranslations::load(none, "xx"));
+}
+
+void TestUiSeams::qtsOwnTextsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::addColumn<QString>("lookIn");
+    QTest::addColumn<QString>("save");
+    QTest::newRow("German") << "de_DE"
+                            << "&Ja"
+                            << "&Nein"
+                            << "Suchen in:"
+                            << "S&peichern";
+    QTest::newRow("English") << "en_GB"
+                             << "&Yes"
+                             << "&No"
+                             << "Look in:"
+                             << "&Save";
+}
+
+// The program's own texts are in the chosen language, and so must be those of Qt's boxes.
+void TestUiSeams::qtsOwnTextsSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    QFETCH(QString, lookIn);
+    QFETCH(QString, save);
+    QTranslator qt;
+    // English is Qt's source language: a translation of it may be there or not.
+    QVERIFY(KurvomatTranslations::loadQt(qt, language) || !language.startsWith("de"));
+    QCoreApplication::installTranslator(&qt);
+
+    QMessageBox box(QMessageBox::Question, "?", "?", QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::Yes)->text(), yes);
+    QCOMPARE(box.button(QMessageBox::No)->text(), no);
+
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    auto* lookInLabel = files.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    QVERIFY(lookInLabel);
+    QCOMPARE(lookInLabel->text(), lookIn);
+    auto* buttons = files.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QVERIFY(buttons);
+    QVERIFY(buttons->button(QDialogButtonBox::Save));
+    QCOMPARE(buttons->button(QDialogButtonBox::Save)->text(), save);
+    QCoreApplication::removeTranslator(&qt);
+}
+
+// Every English text is either translated or, where it is data or a file's heading, kept as it
+// stands on purpose: lrelease would silently show the German text for an unfinished one.
+void TestUiSeams::everyEnglishTextIsFinished()
+{
+    const QDir languages(QStringLiteral(KURVOMAT_LANGUAGES_DIR));
+    const QStringList files = languages.entryList({QStringLiteral("Kurvomat_en*.ts")});
+    QVERIFY(!files.isEmpty());
+    QStringList unfinished;
+    for (const QString& name : files) {
+        QFile file(languages.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString context;
+        QString source;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (xml.name() == QLatin1String("translation") &&
+                     xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished"))
+                unfinished << name + ": " + context + ": " + source;
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(name + ": " + xml.errorString()));
+    }
+    QVERIFY2(unfinished.isEmpty(), qPrintable(unfinished.join('\n')));
+
+    // The display client's connection texts among them.
+    QTranslator english;
+    QVERIFY(KurvomatTranslations::load(english, "en"));
+    QCOMPARE(english.translate("CKovexNetworkClient", "Nicht Verbunden!"),
+             QStringLiteral("Not connected!"));
 }
 
 QTEST_MAIN(TestUiSeams)

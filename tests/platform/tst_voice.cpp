@@ -4,21 +4,111 @@
 // speech-dispatcher to hear the real voice.
 
 #include "platform/sound/CQtVoiceOutput.h"
+#include "platform/sound/SoundLog.h"
 #include "platform/sound/SpeechText.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QList>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextToSpeech>
+
+#include <memory>
+#include <vector>
+
+namespace {
+// The threads of this process, as the system counts them.
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+// Takes speech-dispatcher's connections and leaves them unanswered until told to answer; then
+// it says yes to every command and offers one output module without voices.
+class FakeSpeechServer : public QLocalServer
+{
+public:
+    FakeSpeechServer()
+    {
+        connect(this, &QLocalServer::newConnection, this, [this] {
+            while (QLocalSocket* client = nextPendingConnection()) {
+                m_clients.append(client);
+                connect(client, &QLocalSocket::readyRead, this, [this, client] { answer(client); });
+            }
+        });
+    }
+
+    bool hasWaitingClient() const
+    {
+        for (QLocalSocket* client : m_clients)
+            if (client->bytesAvailable() > 0)
+                return true;
+        return false;
+    }
+
+    void startAnswering()
+    {
+        m_answering = true;
+        for (QLocalSocket* client : m_clients)
+            answer(client);
+    }
+
+private:
+    void answer(QLocalSocket* client)
+    {
+        while (m_answering && client->canReadLine()) {
+            const QByteArray command = client->readLine().trimmed().toUpper();
+            if (command.startsWith("LIST OUTPUT_MODULES"))
+                client->write("250-fake\r\n250 OK MODULE LIST SENT\r\n");
+            else if (command.startsWith("LIST"))
+                client->write("249 OK VOICE LIST SENT\r\n");
+            else if (command.startsWith("GET OUTPUT_MODULE"))
+                client->write("251-fake\r\n251 OK GET RETURNED\r\n");
+            else if (command.startsWith("GET"))
+                client->write("251-0\r\n251 OK GET RETURNED\r\n");
+            else if (command.startsWith("QUIT"))
+                client->write("231 HAPPY HACKING\r\n");
+            else
+                client->write("200 OK\r\n");
+        }
+    }
+
+    QList<QLocalSocket*> m_clients;
+    bool m_answering = false;
+};
+} // namespace
+
+// Every message that reaches the log, recorded behind the sound filter and passed on.
+QStringList logged;
+QtMessageHandler testHandler = nullptr;
+void recordMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    logged << text;
+    testHandler(type, context, text);
+}
 
 class TestVoice : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // Before the first voice, so its sound filter stands in front of the recorder.
+        testHandler = qInstallMessageHandler(recordMessage);
+    }
+
+    void cleanupTestCase() { qInstallMessageHandler(testHandler); }
+
     void textsBecomeWords_data()
     {
         QTest::addColumn<QString>("text");
@@ -207,6 +297,70 @@ private slots:
         if (QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
             QCOMPARE(checked.at(0).at(1).toString(), QStringLiteral("speechd"));
         QTRY_VERIFY_WITH_TIMEOUT(voice.isIdle(), 60000);
+    }
+
+    // Without a sound server every sound object and every play made the audio back end write
+    // errors: the log says once that sound is not available and is quiet until a sound played
+    // through.
+    void aMissingSoundServerIsToldOnce()
+    {
+        for (int round = 0; round < 2; ++round) {
+            SoundLog::notePlayedSince(SoundLog::failureCount()); // as if sound had worked
+            logged.clear();
+            CQtVoiceOutput voice(QStringList{});
+            for (const char* name : {"newBestLap", "driveThrough", "fuelReserve", "raceEnd"})
+                voice.enqueue(voice.load(QByteArray(KURVOMAT_SOUNDS_DIR "/") + name + ".wav"));
+            voice.play();
+            QTRY_VERIFY_WITH_TIMEOUT(voice.isIdle(), 15000);
+            const QStringList backEnd =
+                logged.filter(QRegularExpression(QStringLiteral("^(PulseAudio|QSoundEffect)")));
+            QVERIFY2(backEnd.isEmpty(), qPrintable(backEnd.join('\n')));
+            const int told = logged.filter(QStringLiteral("Sound is not available")).size();
+            QVERIFY2(told <= 1, qPrintable(logged.join('\n')));
+            if (CQtVoiceOutput::hasAudioOutput() && told == 0 && round == 0)
+                qInfo("a sound server answered: nothing to keep out of the log");
+        }
+    }
+
+    // A speech-dispatcher that takes the connection and does not answer holds the engine's
+    // start. Lanes are deleted after every accepted settings dialog: that must neither wait for
+    // the engine nor leave a thread behind each time.
+    void aSpeechServerThatDoesNotAnswerHoldsNothingUp()
+    {
+        if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
+            QSKIP("the speech-dispatcher engine is not installed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        FakeSpeechServer server;
+        const QString socket = dir.filePath(QStringLiteral("speechd.sock"));
+        QVERIFY(server.listen(socket));
+        qputenv("SPEECHD_ADDRESS", ("unix_socket:" + socket).toUtf8());
+        const int threadsBefore = threadCount();
+
+        constexpr int lanes = 8;
+        for (int round = 0; round < 2; ++round) {
+            std::vector<std::unique_ptr<CQtVoiceOutput>> voices;
+            for (int lane = 0; lane < lanes; ++lane) {
+                voices.push_back(
+                    std::make_unique<CQtVoiceOutput>(QStringList{QStringLiteral("speechd")}));
+                voices.back()->setLocale("de");
+            }
+            QTRY_VERIFY(server.hasWaitingClient()); // an engine is waiting for its answer
+            QElapsedTimer timer;
+            timer.start();
+            voices.clear();
+            // Waiting 200 ms for each lane's engine took 1.6 s here.
+            QVERIFY2(timer.elapsed() < 1000, "deleting the lanes waited for the speech engine");
+        }
+        // One engine waits at a time, however often the lanes are made again (a thread of ours
+        // and the speech library's own).
+        QVERIFY2(threadCount() - threadsBefore <= 2,
+                 qPrintable(QString::number(threadCount() - threadsBefore) + " threads left"));
+
+        // The server answers at last: the engines start, are deleted and their thread ends.
+        server.startAnswering();
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, 30000);
+        qunsetenv("SPEECHD_ADDRESS");
     }
 };
 

@@ -4,6 +4,7 @@
 #include "common/CFakeDialogs.h"
 #include "common/ModalDialogs.h"
 #include "common/RenderChecks.h"
+#include "common/ScreenSize.h"
 #include "database/FreshDatabaseDir.h"
 
 #include "database/CCarList.h"
@@ -131,6 +132,8 @@ private slots:
     void sortedListIsPlacedOnceOnAFilterChange();
     void qrCodeChoosesDriverOrCar_data();
     void qrCodeChoosesDriverOrCar();
+    void columnsFitLongNames();
+    void fitsTheScreenWithLongNames();
     void exportFormats_data();
     void exportFormats();
     void deletedDriverAndCarAreNamedAsDeleted();
@@ -381,6 +384,52 @@ void TestFastestLapViewer::qrCodeChoosesDriverOrCar()
     });
     viewer.execDialog(&settings, &reader);
     CQrCodeReaderDialog::setFrameSourceFactory({});
+}
+
+// A wide window showed long names cut in narrow columns.
+void TestFastestLapViewer::columnsFitLongNames()
+{
+    const Fixture f = buildFixture();
+    const QString name = QStringLiteral("Anna ") + QString(55, QLatin1Char('W'));
+    CDriverList open; // holds the database open
+    QSqlQuery rename;
+    rename.prepare("UPDATE driver SET name = ? WHERE id = ?");
+    rename.addBindValue(name);
+    rename.addBindValue(f.drivers["Anna"]);
+    QVERIFY(rename.exec());
+    CKovexRaceAnalyzer viewer;
+    viewer.resize(1800, 600);
+    viewer.refill();
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QTreeView* view = viewer.view();
+    const int driverColumn = 1;
+    QVERIFY(view->columnWidth(driverColumn) >= view->fontMetrics().horizontalAdvance(name));
+    saveRender(&viewer, QStringLiteral("fastestlaps_longname"));
+    viewer.close();
+}
+
+// A name of 120 characters (the editors' limit) made the driver filter, and so the window,
+// wider than a small screen.
+void TestFastestLapViewer::fitsTheScreenWithLongNames()
+{
+    setScreenSize(QSize(1366, 768));
+    const Fixture f = buildFixture();
+    const QString name = QStringLiteral("Anna ") + QString(115, QLatin1Char('W'));
+    CDriverList open; // holds the database open
+    QSqlQuery rename;
+    rename.prepare("UPDATE driver SET name = ? WHERE id = ?");
+    rename.addBindValue(name);
+    rename.addBindValue(f.drivers["Anna"]);
+    QVERIFY(rename.exec());
+    CKovexRaceAnalyzer viewer;
+    viewer.refill();
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    const QStringList off = partsOffScreen(&viewer);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(", ")));
+    saveRender(&viewer, QStringLiteral("fastestlaps_1366x768"));
+    viewer.close();
 }
 
 void TestFastestLapViewer::exportFormats_data()

@@ -79,7 +79,8 @@ int main(int argc, char* argv[])
         QLocale::setDefault(QLocale(options->language()));
 
     auto translator = std::make_unique<QTranslator>();
-    if (loadTranslation(*translator)) {
+    const bool translated = loadTranslation(*translator);
+    if (translated) {
         qDebug() << QLocale().uiLanguages();
         QApplication::installTranslator(translator.get());
         // The help text in the chosen language.
@@ -88,6 +89,12 @@ int main(int argc, char* argv[])
         qDebug() << "Couldn't load a language translation for" << QLocale()
                  << ". Application will be started with german user interface";
     }
+
+    // Qt's own boxes and file dialogs speak the language of the program's windows.
+    auto qtTranslator = std::make_unique<QTranslator>();
+    if (KurvomatTranslations::loadQt(*qtTranslator,
+                                     translated ? translator->language() : QStringLiteral("de")))
+        QApplication::installTranslator(qtTranslator.get());
 
     if (options->fullHelpRequested())
         CCommandLineOptions::showFullHelpAndExit(QApplication::arguments());
@@ -107,6 +114,7 @@ int main(int argc, char* argv[])
     const int exitCode = QApplication::exec();
 
     kovexMain.reset();
+    qtTranslator.reset();
     translator.reset();
     options.reset();
     application.reset();

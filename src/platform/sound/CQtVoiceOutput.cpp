@@ -1,6 +1,8 @@
 #include "CQtVoiceOutput.h"
 
+#include "CSpeechThread.h"
 #include "CSpeechWorker.h"
+#include "SoundLog.h"
 #include "SpeechText.h"
 
 #include <QAudioDeviceInfo>
@@ -8,7 +10,6 @@
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QTextToSpeech>
-#include <QThread>
 #include <QUrl>
 #include <QtEndian>
 
@@ -17,8 +18,6 @@ namespace {
 // on without its end.
 constexpr int clipGraceMs = 500;
 constexpr int textTimeoutMs = 30000;
-// Longest the end of a voice waits for its speech thread.
-constexpr int stopWaitMs = 200;
 } // namespace
 
 QStringList CQtVoiceOutput::preferredEngines()
@@ -31,6 +30,7 @@ QStringList CQtVoiceOutput::preferredEngines()
 
 CQtVoiceOutput::CQtVoiceOutput(const QStringList& engines) : m_engines(engines)
 {
+    SoundLog::install();
     m_watchdog.setSingleShot(true);
     connect(&m_watchdog, &QTimer::timeout, this, &CQtVoiceOutput::finishCurrent);
 }
@@ -45,20 +45,8 @@ void CQtVoiceOutput::stopSpeechThread()
 {
     if (!m_speech)
         return;
-    // The worker is deleted in its own thread when that thread ends. An engine that hangs (a
-    // speech-dispatcher that never answers) must not hang the caller: such a thread is let go
-    // and cleans up after itself whenever it returns.
-    m_speech->deleteLater();
+    CSpeechThread::release(m_speech);
     m_speech = nullptr;
-    QThread* thread = m_speechThread;
-    m_speechThread = nullptr;
-    thread->quit();
-    if (!thread->wait(stopWaitMs)) {
-        thread->setParent(nullptr);
-        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-        return;
-    }
-    delete thread;
 }
 
 void CQtVoiceOutput::setLocale(const char* language)
@@ -67,12 +55,10 @@ void CQtVoiceOutput::setLocale(const char* language)
     stopSpeechThread();
     m_language = QString::fromLatin1(language).toLower();
     m_speech = new CSpeechWorker(m_language, m_engines);
-    m_speechThread = new QThread;
-    m_speech->moveToThread(m_speechThread);
-    connect(m_speechThread, &QThread::started, m_speech, &CSpeechWorker::start);
+    CSpeechThread::adopt(m_speech);
     connect(m_speech, &CSpeechWorker::engineChecked, this, &CQtVoiceOutput::speechEngineChecked);
     connect(m_speech, &CSpeechWorker::finished, this, &CQtVoiceOutput::onTextFinished);
-    m_speechThread->start();
+    QMetaObject::invokeMethod(m_speech, &CSpeechWorker::start, Qt::QueuedConnection);
 }
 
 void CQtVoiceOutput::unloadAll()
@@ -202,6 +188,7 @@ void CQtVoiceOutput::next()
             if (!clip || clip->status() == QSoundEffect::Error)
                 continue; // no device or undecodable: silence
             m_currentClip = clip;
+            m_failuresAtClipStart = SoundLog::failureCount();
             // A sound server that never answers leaves the clip loading: wait no longer than
             // the clip lasts.
             m_watchdog.start(m_clipDurations[std::size_t(item.clip)] + clipGraceMs);
@@ -231,6 +218,8 @@ void CQtVoiceOutput::onClipChanged()
         return;
     if (m_currentClip->isPlaying() || m_currentClip->status() == QSoundEffect::Loading)
         return;
+    if (m_currentClip->status() == QSoundEffect::Ready)
+        SoundLog::notePlayedSince(m_failuresAtClipStart);
     finishCurrent();
 }
 

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-class QThread;
 #include <QTimer>
 #include <QVector>
 
@@ -14,8 +13,8 @@ class QThread;
 class CSpeechWorker;
 class QSoundEffect;
 
-// The lane voice over Qt: WAV clips through QSoundEffect, texts through QTextToSpeech in a
-// thread of the voice's own. Each instance has its own queue, clips and speech engine, so one
+// The lane voice over Qt: WAV clips through QSoundEffect, texts through QTextToSpeech in the
+// speech thread. Each instance has its own queue, clips and speech engine, so one
 // lane's stop cuts no other lane. The queue advances from the event loop, never inside a call,
 // and a clip or text that never reports its end is given up after a while.
 class CQtVoiceOutput : public QObject, public CVoiceOutput
@@ -68,14 +67,14 @@ private:
 
     QStringList m_engines;
     QString m_language = QStringLiteral("en");
-    QThread* m_speechThread = nullptr;
-    CSpeechWorker* m_speech = nullptr; // lives in m_speechThread
+    CSpeechWorker* m_speech = nullptr; // lives in the speech thread
     // nullptr for a clip that is valid but has no device to sound on.
     std::vector<QSoundEffect*> m_clips;
     std::vector<int> m_clipDurations; // ms
     QVector<Item> m_queue;
     bool m_running = false;
     QSoundEffect* m_currentClip = nullptr;
+    int m_failuresAtClipStart = 0; // of the sound back end, to tell when sound works again
     int m_textSequence = 0;
     int m_speakingSequence = -1;
     QTimer m_watchdog;
