@@ -6,6 +6,7 @@
 #include "model/CRaceSettings.h"
 #include "model/CSettingsData.h"
 #include "race/CRaceLogic.h"
+#include "race/FakeRacewayIo.h"
 
 #include <memory>
 
@@ -51,6 +52,20 @@ struct MainWindowFixture
     CRace* race;
     std::unique_ptr<CKovexMainDialog> window;
 };
+
+// A race logic of a window test on the race tests' fake interface, adapted to the current
+// raceway; `io`, when given, holds the interface of the latest adaptation.
+inline void useFakeInterface(CRaceLogic& logic, FakeRacewayIo** io = nullptr)
+{
+    logic.setIoStopTimeout(200);
+    logic.setIoCreator([io](const CRaceway&) {
+        auto fake = std::make_unique<FakeRacewayIo>();
+        if (io)
+            *io = fake.get();
+        return std::unique_ptr<CRacewayIo>(std::move(fake));
+    });
+    logic.adaptToRaceway();
+}
 
 // The connections of the top-level object between a race logic and the main window.
 inline void connectWindowAndLogic(CKovexMainDialog* window, CRaceLogic* logic)

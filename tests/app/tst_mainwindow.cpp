@@ -516,11 +516,7 @@ void TestMainWindow::raceStateRoundTrip()
     MainWindowFixture f;
     CKovexMainDialog& w = f.create();
     CRaceLogic logic(&f.settings, f.race);
-    logic.setIoStopTimeout(200);
-    logic.setIoCreator([](const CRaceway&) {
-        return std::unique_ptr<CRacewayIo>(std::make_unique<FakeRacewayIo>());
-    });
-    logic.adaptToRaceway();
+    useFakeInterface(logic);
     connectWindowAndLogic(&w, &logic);
     w.simulator()->setReceiver(&logic);
     f.raceSettings.setStartType(0);
@@ -689,11 +685,7 @@ void TestMainWindow::raceKeysActFromTheSimulator()
     MainWindowFixture f;
     CKovexMainDialog& w = f.create();
     CRaceLogic logic(&f.settings, f.race);
-    logic.setIoStopTimeout(200);
-    logic.setIoCreator([](const CRaceway&) {
-        return std::unique_ptr<CRacewayIo>(std::make_unique<FakeRacewayIo>());
-    });
-    logic.adaptToRaceway();
+    useFakeInterface(logic);
     connectWindowAndLogic(&w, &logic);
     CKovexPortSimulator* simulator = w.simulator();
     simulator->setReceiver(&logic);
@@ -746,14 +738,8 @@ void TestMainWindow::finishedRaceKeepsItsMembersOnANewRaceway()
     MainWindowFixture f;
     CKovexMainDialog& w = f.create();
     CRaceLogic logic(&f.settings, f.race);
-    logic.setIoStopTimeout(200);
     FakeRacewayIo* io = nullptr;
-    logic.setIoCreator([&io](const CRaceway&) {
-        auto fake = std::make_unique<FakeRacewayIo>();
-        io = fake.get();
-        return std::unique_ptr<CRacewayIo>(std::move(fake));
-    });
-    logic.adaptToRaceway();
+    useFakeInterface(logic, &io);
     connectWindowAndLogic(&w, &logic);
     f.raceSettings.setStartType(0);
     f.raceSettings.setDriver(anna, 0);
@@ -792,14 +778,8 @@ void TestMainWindow::phaseQuestionAfterTraining()
     MainWindowFixture f;
     CKovexMainDialog& w = f.create();
     CRaceLogic logic(&f.settings, f.race);
-    logic.setIoStopTimeout(200);
     FakeRacewayIo* io = nullptr;
-    logic.setIoCreator([&io](const CRaceway&) {
-        auto fake = std::make_unique<FakeRacewayIo>();
-        io = fake.get();
-        return std::unique_ptr<CRacewayIo>(std::move(fake));
-    });
-    logic.adaptToRaceway();
+    useFakeInterface(logic, &io);
     connectWindowAndLogic(&w, &logic);
     f.raceSettings.setStartType(0);
     f.raceSettings.setTrainingType(2);
@@ -1190,11 +1170,7 @@ void TestMainWindow::failedCsvWriteIsShown()
     MainWindowFixture f;
     CKovexMainDialog& w = f.create();
     CRaceLogic logic(&f.settings, f.race);
-    logic.setIoStopTimeout(200);
-    logic.setIoCreator([](const CRaceway&) {
-        return std::unique_ptr<CRacewayIo>(std::make_unique<FakeRacewayIo>());
-    });
-    logic.adaptToRaceway();
+    useFakeInterface(logic);
     connectWindowAndLogic(&w, &logic);
     f.raceSettings.setStartType(0);
     w.quickRaceTrigger();
