@@ -5,11 +5,11 @@
 #include "app/CTrackDisplay.h"
 #include "app/CTrackDisplayClassic.h"
 #include "app/CTrackDisplayTableRow.h"
-#include "app/ScreenFit.h"
 #include "database/CCarList.h"
 #include "database/CDriverList.h"
 #include "model/CRaceSettings.h"
 #include "model/CSettingsData.h"
+#include "platform/dialogs/ScreenFit.h"
 
 #include <QBoxLayout>
 #include <QLayout>

@@ -1,6 +1,6 @@
 #include "app/CRaceManagementDialog.h"
 
-#include "app/ScreenFit.h"
+#include "platform/dialogs/ScreenFit.h"
 
 #include "model/CRace.h"
 #include "model/CRaceMember.h"

@@ -1,9 +1,9 @@
 #include "app/CRaceSummaryDialog.h"
 
 #include "app/CTrackSummary.h"
-#include "app/ScreenFit.h"
 #include "model/CRace.h"
 #include "model/CRaceMember.h"
+#include "platform/dialogs/ScreenFit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "app/CTrackSummary.h"
 
 #include "app/CTrackSummaryModel.h"
-#include "app/ScreenFit.h"
 #include "model/CRaceMember.h"
 #include "model/TimeText.h"
+#include "platform/dialogs/ScreenFit.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

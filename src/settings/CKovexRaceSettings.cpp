@@ -3,6 +3,7 @@
 #include "model/CRaceSettings.h"
 #include "model/IniVariantCheck.h"
 #include "platform/dialogs/CDialogs.h"
+#include "platform/dialogs/ScreenFit.h"
 #include "settings/CRaceDataCaptureTab.h"
 #include "settings/CRaceFuelTab.h"
 #include "settings/CRaceSignalsTab.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -42,8 +44,9 @@ CKovexRaceSettings::CKovexRaceSettings(CRaceSettings* settings, QWidget* parent)
     buttons->addWidget(m_defaultsButton);
     buttons->addStretch(1);
 
+    // The fuel tab is taller than a small screen: the tabs scroll, the buttons stay in view.
     auto* row = new QHBoxLayout;
-    row->addWidget(m_tabs);
+    row->addWidget(ScreenFit::scrollArea(m_tabs, this));
     row->addSpacing(20);
     row->addLayout(buttons);
 

@@ -25,11 +25,13 @@ inline QList<QSize> screenSizes()
 }
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QStringList>
 #include <QWidget>
 
 // What of a shown window does not fit its screen: the window itself, larger than the screen's
-// available area (or unable to shrink to it), and visible buttons outside the window.
+// available area (or unable to shrink to it), and visible buttons outside the window. A button in
+// a scrolling area is reached by scrolling: the area must be inside the window.
 inline QStringList partsOffScreen(QWidget* window)
 {
     QStringList off;
@@ -48,7 +50,13 @@ inline QStringList partsOffScreen(QWidget* window)
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (!button->isVisibleTo(window) || button->window() != window)
             continue;
-        const QRect inWindow(button->mapTo(window, QPoint(0, 0)), button->size());
+        QWidget* reached = button;
+        for (QWidget* up = button->parentWidget(); up && up != window; up = up->parentWidget()) {
+            auto* area = qobject_cast<QAbstractScrollArea*>(up->parentWidget());
+            if (area && area->viewport() == up)
+                reached = area;
+        }
+        const QRect inWindow(reached->mapTo(window, QPoint(0, 0)), reached->size());
         if (!window->rect().contains(inWindow))
             off << QStringLiteral("button ") + button->text();
     }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QScrollArea;
 class QWidget;
 
 // Keeps windows and their texts inside the screen they are on: the smallest screen the program
@@ -13,6 +14,14 @@ namespace ScreenFit {
 
 // Room a window may take on its screen: the screen's available geometry less its frame.
 QSize room(const QWidget* window);
+
+// `whole`, the size a window asks for with all its content, bounded by the room on its screen; a
+// side that is cut gives the other room for the scroll bar across it.
+QSize bounded(const QWidget* window, const QSize& whole);
+
+// A frameless scroll area around `content` that asks for the whole content, so that it scrolls
+// only where its window is bounded by the screen.
+QScrollArea* scrollArea(QWidget* content, QWidget* parent = nullptr);
 
 // `text` cut at the end to at most `width` pixels of `label`'s font; the label shows it with the
 // whole text as tooltip when it was cut, and no tooltip otherwise.
