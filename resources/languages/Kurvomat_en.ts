@@ -143,31 +143,31 @@
     <name>CCarList</name>
     <message>
         <source>Fahrzeug Name</source>
-        <translation>Fahrzeug Name</translation>
+        <translation>Slotcar name</translation>
     </message>
     <message>
         <source>Hersteller Original</source>
-        <translation>Hersteller Original</translation>
+        <translation>Manufacturer original</translation>
     </message>
     <message>
         <source>Typ Original</source>
-        <translation>Typ Original</translation>
+        <translation>Type original</translation>
     </message>
     <message>
         <source>Startnummer</source>
-        <translation>Startnummer</translation>
+        <translation>Start number</translation>
     </message>
     <message>
         <source>Hersteller Model</source>
-        <translation>Hersteller Model</translation>
+        <translation>Manufacturer model</translation>
     </message>
     <message>
         <source>Klassifizierung</source>
-        <translation>Klassifizierung</translation>
+        <translation>Classification</translation>
     </message>
     <message>
         <source>Massstab 1/X</source>
-        <translation>Massstab 1/X</translation>
+        <translation>Scale 1/X</translation>
     </message>
     <message>
         <source>Chassis</source>
@@ -175,71 +175,71 @@
     </message>
     <message>
         <source>Kommentar</source>
-        <translation>Kommentar</translation>
+        <translation>Comment</translation>
     </message>
     <message>
         <source>Tankgroesse</source>
-        <translation>Tankgroesse</translation>
+        <translation>Tank size</translation>
     </message>
     <message>
         <source>Reservelevel</source>
-        <translation>Reservelevel</translation>
+        <translation>Reserve level</translation>
     </message>
     <message>
         <source>Max. Verbrauch</source>
-        <translation>Max. Verbrauch</translation>
+        <translation>Max. fuel consumption</translation>
     </message>
     <message>
         <source>Min. Verbrauch</source>
-        <translation>Min. Verbrauch</translation>
+        <translation>Min. fuel consumption</translation>
     </message>
     <message>
         <source>gefahrene Strecke (cm)</source>
-        <translation>gefahrene Strecke (cm)</translation>
+        <translation>Distance driven (cm)</translation>
     </message>
     <message>
         <source>Freifeld 0</source>
-        <translation>Freifeld 0</translation>
+        <translation>Free field 0</translation>
     </message>
     <message>
         <source>Freifeld 1</source>
-        <translation>Freifeld 1</translation>
+        <translation>Free field 1</translation>
     </message>
     <message>
         <source>Freifeld 2</source>
-        <translation>Freifeld 2</translation>
+        <translation>Free field 2</translation>
     </message>
     <message>
         <source>Freifeld 3</source>
-        <translation>Freifeld 3</translation>
+        <translation>Free field 3</translation>
     </message>
     <message>
         <source>Freifeld 4</source>
-        <translation>Freifeld 4</translation>
+        <translation>Free field 4</translation>
     </message>
     <message>
         <source>Freifeld 5</source>
-        <translation>Freifeld 5</translation>
+        <translation>Free field 5</translation>
     </message>
     <message>
         <source>Freifeld 6</source>
-        <translation>Freifeld 6</translation>
+        <translation>Free field 6</translation>
     </message>
     <message>
         <source>Freifeld 7</source>
-        <translation>Freifeld 7</translation>
+        <translation>Free field 7</translation>
     </message>
     <message>
         <source>Freifeld 8</source>
-        <translation>Freifeld 8</translation>
+        <translation>Free field 8</translation>
     </message>
     <message>
         <source>Freifeld 9</source>
-        <translation>Freifeld 9</translation>
+        <translation>Free field 9</translation>
     </message>
     <message>
         <source>Gastfahrzeug</source>
-        <translation>Gastfahrzeug</translation>
+        <translation>Guest car</translation>
     </message>
     <message>
         <source>Name</source>

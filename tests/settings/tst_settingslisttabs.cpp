@@ -122,6 +122,7 @@ private slots:
     void importsReadWhatOthersWrite_data();
     void importsReadWhatOthersWrite();
     void driverTabWorksByIdToo();
+    void englishListSpeaksEnglish();
     void returnOnARowLeavesTheDialogOpen_data();
     void returnOnARowLeavesTheDialogOpen();
 
@@ -556,6 +557,26 @@ void TestSettingsListTabs::importsReadWhatOthersWrite()
         QCOMPARE(driverNames(), names);
     }
     QCOMPARE(dialogs.lastText("information"), message);
+}
+
+void TestSettingsListTabs::englishListSpeaksEnglish()
+{
+    // The table's headings share their German texts with the CSV file's, which stay German.
+    QTranslator translator;
+    QVERIFY(KurvomatTranslations::load(translator, "en"));
+    QCoreApplication::installTranslator(&translator);
+    CSettingsCarTab tab;
+    tab.vUpdateCarsList();
+    QStringList headings;
+    const QAbstractItemModel* model = tab.view()->model();
+    for (int column = 0; column < model->columnCount(); ++column)
+        headings << model->headerData(column, Qt::Horizontal).toString();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(headings.mid(0, 14),
+             QStringList({"Name", "Scale (1/X)", "Start number", "Manufacturer original",
+                          "Type original", "Manufacturer model", "Class", "Chassis", "Comment",
+                          "Tank size", "Reserve level", "Min. fuel consumption",
+                          "Max. fuel consumption", "Distance driven (cm)"}));
 }
 
 void TestSettingsListTabs::driverTabWorksByIdToo()
