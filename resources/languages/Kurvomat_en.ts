@@ -142,10 +142,6 @@
 <context>
     <name>CCarList</name>
     <message>
-        <source>Fahrzeug Name</source>
-        <translation>Slotcar name</translation>
-    </message>
-    <message>
         <source>Hersteller Original</source>
         <translation>Manufacturer original</translation>
     </message>
@@ -162,28 +158,12 @@
         <translation>Manufacturer model</translation>
     </message>
     <message>
-        <source>Klassifizierung</source>
-        <translation>Classification</translation>
-    </message>
-    <message>
-        <source>Massstab 1/X</source>
-        <translation>Scale 1/X</translation>
-    </message>
-    <message>
         <source>Chassis</source>
         <translation>Chassis</translation>
     </message>
     <message>
         <source>Kommentar</source>
         <translation>Comment</translation>
-    </message>
-    <message>
-        <source>Tankgroesse</source>
-        <translation>Tank size</translation>
-    </message>
-    <message>
-        <source>Reservelevel</source>
-        <translation>Reserve level</translation>
     </message>
     <message>
         <source>Max. Verbrauch</source>
@@ -435,6 +415,10 @@
     <message>
         <source>time</source>
         <translation>time</translation>
+    </message>
+    <message>
+        <source>(gelöscht)</source>
+        <translation>(deleted)</translation>
     </message>
 </context>
 <context>
@@ -1174,6 +1158,10 @@ Cars, drivers, raceways and races can be neither read nor stored.</translation>
         <source>Renneinstellungen importieren ...</source>
         <translation>Import race settings ...</translation>
     </message>
+    <message>
+        <source>Einige Werte der Datei %1 sind nicht lesbar, für sie gelten die Standardwerte: %2</source>
+        <translation>Some values of the file %1 cannot be read; their defaults apply: %2</translation>
+    </message>
 </context>
 <context>
     <name>CKovexSettings</name>
@@ -1669,6 +1657,54 @@ Cars, drivers, raceways and races can be neither read nor stored.</translation>
         <source>Verbindung zur Schnittstelle verloren</source>
         <translation>Connection to the interface lost</translation>
     </message>
+    <message>
+        <source>Treiber der Parallelschnittstelle nicht gefunden</source>
+        <translation>Parallel port driver not found</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung für die Parallelschnittstelle</source>
+        <translation>No permission to use the parallel port</translation>
+    </message>
+    <message>
+        <source>Keine Parallelschnittstelle an der eingestellten Adresse</source>
+        <translation>No parallel port at the configured address</translation>
+    </message>
+    <message>
+        <source>IO-Warrior-Bibliothek nicht gefunden</source>
+        <translation>IO-Warrior library not found</translation>
+    </message>
+    <message>
+        <source>Kein IO-Warrior gefunden</source>
+        <translation>No IO-Warrior found</translation>
+    </message>
+    <message>
+        <source>Die Control Unit antwortet nicht</source>
+        <translation>The Control Unit does not answer</translation>
+    </message>
+    <message>
+        <source>Schnittstelle der Control Unit lässt sich nicht öffnen</source>
+        <translation>The Control Unit&apos;s port cannot be opened</translation>
+    </message>
+    <message>
+        <source>Das AT2560 meldet sich nicht</source>
+        <translation>The AT2560 does not identify itself</translation>
+    </message>
+    <message>
+        <source>Schnittstelle des AT2560 lässt sich nicht öffnen</source>
+        <translation>The AT2560&apos;s port cannot be opened</translation>
+    </message>
+    <message>
+        <source>RaceControl-Bibliothek nicht gefunden</source>
+        <translation>RaceControl library not found</translation>
+    </message>
+    <message>
+        <source>Schnittstelle der RaceControl-Boxen lässt sich nicht öffnen</source>
+        <translation>The RaceControl boxes&apos; port cannot be opened</translation>
+    </message>
+    <message>
+        <source>Schnittstelle nicht verfügbar</source>
+        <translation>Interface not available</translation>
+    </message>
 </context>
 <context>
     <name>CRaceSettings</name>
@@ -2117,6 +2153,34 @@ Rennen wird unter diesem Namen abgespeichert.</source>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Ein falsch zugeordneter Sensor zählt Runden auf der falschen Spur. Trotzdem fortfahren?</source>
         <translation>&lt;br&gt;&lt;br&gt;A wrongly assigned sensor counts laps on the wrong lane. Continue anyway?</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Zustand gelesen: %1&lt;br&gt;&lt;br&gt;Der bisherige Wert bleibt erhalten.</source>
+        <translation>No state was read: %1&lt;br&gt;&lt;br&gt;The previous value is kept.</translation>
+    </message>
+    <message>
+        <source>Der Treiber der Hardware Schnittstelle wurde nicht gefunden.</source>
+        <translation>The driver of the hardware interface was not found.</translation>
+    </message>
+    <message>
+        <source>An der eingestellten Port Adresse gibt es keinen Parallel Port.</source>
+        <translation>There is no parallel port at the port address set.</translation>
+    </message>
+    <message>
+        <source>Die Hardware Schnittstelle wurde nicht gefunden.</source>
+        <translation>The hardware interface was not found.</translation>
+    </message>
+    <message>
+        <source>Der Parallel Port an der eingestellten Port Adresse darf nicht benutzt werden.</source>
+        <translation>The parallel port at the port address set may not be used.</translation>
+    </message>
+    <message>
+        <source>Die Hardware Schnittstelle ist nicht verbunden: keine serielle Schnittstelle konnte geöffnet werden.</source>
+        <translation>The hardware interface is not connected: no serial port could be opened.</translation>
+    </message>
+    <message>
+        <source>Die Hardware hat noch keinen Sensor gemeldet. Lösen Sie den Sensor aus und drücken Sie dann &quot;Ermitteln&quot;.</source>
+        <translation>The hardware has not reported any sensor yet. Trigger the sensor, then press &quot;Detect&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2768,6 +2832,18 @@ Rennen wird unter diesem Namen abgespeichert.</source>
         <source>Die Änderung konnte nicht in der Datenbank gespeichert werden.</source>
         <translation>The change could not be stored in the database.</translation>
     </message>
+    <message>
+        <source>%1 Zeilen enthielten einen unlesbaren Zahlenwert und wurden nicht importiert.</source>
+        <translation>%1 lines held a value that is not a number and were not imported.</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bestzeiten mit diesem Fahrzeug: %1. Sie bleiben erhalten und werden danach als „%2“ angezeigt.</source>
+        <translation>Stored fastest laps with this car: %1. They are kept and will then be shown as “%2”.</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bestzeiten mit diesen Fahrzeugen: %1. Sie bleiben erhalten und werden danach als „%2“ angezeigt.</source>
+        <translation>Stored fastest laps with these cars: %1. They are kept and will then be shown as “%2”.</translation>
+    </message>
 </context>
 <context>
     <name>CSettingsDisplayTab</name>
@@ -2941,6 +3017,14 @@ Rennen wird unter diesem Namen abgespeichert.</source>
     <message>
         <source>Die Änderung konnte nicht in der Datenbank gespeichert werden.</source>
         <translation>The change could not be stored in the database.</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bestzeiten dieses Fahrers: %1. Sie bleiben erhalten und werden danach als „%2“ angezeigt.</source>
+        <translation>Stored fastest laps of this driver: %1. They are kept and will then be shown as “%2”.</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Bestzeiten dieser Fahrer: %1. Sie bleiben erhalten und werden danach als „%2“ angezeigt.</source>
+        <translation>Stored fastest laps of these drivers: %1. They are kept and will then be shown as “%2”.</translation>
     </message>
 </context>
 <context>
@@ -3579,6 +3663,16 @@ Rennen wird unter diesem Namen abgespeichert.</source>
     <message>
         <source>&amp;Fertigstellen</source>
         <translation>&amp;Finish</translation>
+    </message>
+</context>
+<context>
+    <name>IniVariantCheck</name>
+    <message numerus="yes">
+        <source>%1 und %n weitere</source>
+        <translation>
+            <numerusform>%1 and %n other</numerusform>
+            <numerusform>%1 and %n others</numerusform>
+        </translation>
     </message>
 </context>
 <context>
