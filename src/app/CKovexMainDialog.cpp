@@ -21,6 +21,7 @@
 #include "settings/CKovexSettings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -70,6 +71,8 @@ CKovexMainDialog::CKovexMainDialog(CSettingsData* settings, CRaceSettings* raceS
     m_simulator = new CKovexPortSimulator(this);
     // The race keys also act while the simulator window has the keyboard (keyPressEvent).
     m_simulator->installEventFilter(this);
+    // Repeats of the window's shortcuts that the windowing system did not mark (eventFilter).
+    qApp->installEventFilter(this);
 
     m_raceSettingsDialog = new CKovexRaceSettings(m_raceSettings);
     m_raceSettingsDialog->setModal(true);

@@ -262,6 +262,8 @@ private:
     bool confirmQuit();
     // The keyboard's repeat of a held key rather than a new press.
     bool isKeyRepeat(const QKeyEvent* e) const;
+    // Whether the key is the shortcut of one of the window's enabled actions.
+    bool isOwnShortcut(const QKeyEvent* e) const;
 
     CKovexPortSimulator* m_simulator = nullptr;
     CRaceManagementDialog* m_trainingQuestion = nullptr;

@@ -21,6 +21,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 
 enum LightsAction
@@ -233,8 +235,33 @@ bool isRaceKey(int key)
 
 } // namespace
 
+bool CKovexMainDialog::isOwnShortcut(const QKeyEvent* e) const
+{
+    const QKeySequence pressed(int(e->modifiers()) | e->key());
+    const QList<QAction*> actions = findChildren<QAction*>();
+    return std::any_of(actions.begin(), actions.end(), [&pressed](const QAction* action) {
+        return action->isEnabled() && action->shortcut() == pressed;
+    });
+}
+
 bool CKovexMainDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    // Actions do not repeat, but X11 under load sends some repeats as a release and a fresh
+    // press at the same time stamp, which the shortcut map would take for a new press. Claiming
+    // such a press's shortcut override keeps its action quiet; the press itself is dropped.
+    if (event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) {
+            m_releasedKey = key->key();
+            m_releasedAt = key->timestamp();
+        }
+    } else if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && isKeyRepeat(key) && isOwnShortcut(key)) {
+            key->accept();
+            return true;
+        }
+    }
     const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (watched == m_simulator && keyEvent) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -28,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 class TestMainWindow : public QObject
 {
@@ -589,14 +590,19 @@ void TestMainWindow::heldKeysActOnce_data()
         QTest::newRow("Space held twice acts twice" + how)
             << int(Qt::Key_Space) << none << true << marked << 2 << "0 0 2 0 0 0";
     }
-    QTest::newRow("Ctrl+S without a race starts one")
-        << int(Qt::Key_S) << ctrl << false << true << 1 << "1 0 0 0 0 0";
-    QTest::newRow("Ctrl+S during a race stops it")
-        << int(Qt::Key_S) << ctrl << true << true << 1 << "0 1 0 0 0 0";
-    QTest::newRow("Ctrl+P during a race pauses it")
-        << int(Qt::Key_P) << ctrl << true << true << 1 << "0 0 1 0 0 0";
-    QTest::newRow("F2 switches lane 2 once")
-        << int(Qt::Key_F2) << none << true << true << 1 << "0 0 0 0 1 0";
+    for (bool marked : {true, false}) {
+        const QByteArray how = marked ? "" : ", repeats unmarked";
+        QTest::newRow("Ctrl+S without a race starts one" + how)
+            << int(Qt::Key_S) << ctrl << false << marked << 1 << "1 0 0 0 0 0";
+        QTest::newRow("Ctrl+S during a race stops it" + how)
+            << int(Qt::Key_S) << ctrl << true << marked << 1 << "0 1 0 0 0 0";
+        QTest::newRow("Ctrl+P during a race pauses it" + how)
+            << int(Qt::Key_P) << ctrl << true << marked << 1 << "0 0 1 0 0 0";
+        QTest::newRow("F2 switches lane 2 once" + how)
+            << int(Qt::Key_F2) << none << true << marked << 1 << "0 0 0 0 1 0";
+        QTest::newRow("F2 held twice switches twice" + how)
+            << int(Qt::Key_F2) << none << true << marked << 2 << "0 0 0 0 2 0";
+    }
 }
 
 void TestMainWindow::heldKeysActOnce()
@@ -626,7 +632,15 @@ void TestMainWindow::heldKeysActOnce()
         w.vSetUiRaceStarted();
 
     const auto mods = Qt::KeyboardModifiers(modifiers);
-    const auto send = [&w, key, mods](QEvent::Type type, ulong stamp) {
+    // Shortcuts are found by the shortcut map, which only sees presses that come from the
+    // windowing system; the race keys go to the window's key handler.
+    const bool shortcut = key != Qt::Key_Return && key != Qt::Key_Space && key != Qt::Key_Escape;
+    const auto send = [&w, key, mods, shortcut](QEvent::Type type, ulong stamp) {
+        if (shortcut) {
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                w.windowHandle(), stamp, type, key, mods);
+            return;
+        }
         QKeyEvent event(type, key, mods);
         event.setTimestamp(stamp);
         QCoreApplication::sendEvent(&w, &event);
