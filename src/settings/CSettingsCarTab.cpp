@@ -93,15 +93,12 @@ void CSettingsCarTab::vDelCar()
     for (int id : ids)
         names.append(CCarList::carWithId(id).name());
     // Their fastest laps stay stored; the operator learns how many lose the car's name.
-    const int laps = CFastestLapList::lapsOfCars(ids);
-    QString note;
-    if (laps > 0)
-        note = (ids.size() == 1 ? tr("Gespeicherte Bestzeiten mit diesem Fahrzeug: %1. Sie "
-                                     "bleiben erhalten und werden danach als „%2“ angezeigt.")
-                                : tr("Gespeicherte Bestzeiten mit diesen Fahrzeugen: %1. Sie "
-                                     "bleiben erhalten und werden danach als „%2“ angezeigt."))
-                   .arg(laps)
-                   .arg(CFastestLapList::deletedEntryText());
+    const QString note = fastestLapsNote(
+        CFastestLapList::lapsOfCars(ids),
+        (ids.size() == 1 ? tr("Gespeicherte Bestzeiten mit diesem Fahrzeug: %1. Sie "
+                              "bleiben erhalten und werden danach als „%2“ angezeigt.")
+                         : tr("Gespeicherte Bestzeiten mit diesen Fahrzeugen: %1. Sie "
+                              "bleiben erhalten und werden danach als „%2“ angezeigt.")));
     bool removed = true;
     if (!confirmAndRemove(
             ids, names, tr("Fahrzeug löschen"),

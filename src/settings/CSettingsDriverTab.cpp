@@ -77,15 +77,12 @@ void CSettingsDriverTab::vDelDriver()
     for (int id : ids)
         names.append(CDriverList::driverWithId(id).name());
     // Their fastest laps stay stored; the operator learns how many lose the driver's name.
-    const int laps = CFastestLapList::lapsOfDrivers(ids);
-    QString note;
-    if (laps > 0)
-        note = (ids.size() == 1 ? tr("Gespeicherte Bestzeiten dieses Fahrers: %1. Sie bleiben "
-                                     "erhalten und werden danach als „%2“ angezeigt.")
-                                : tr("Gespeicherte Bestzeiten dieser Fahrer: %1. Sie bleiben "
-                                     "erhalten und werden danach als „%2“ angezeigt."))
-                   .arg(laps)
-                   .arg(CFastestLapList::deletedEntryText());
+    const QString note = fastestLapsNote(
+        CFastestLapList::lapsOfDrivers(ids),
+        (ids.size() == 1 ? tr("Gespeicherte Bestzeiten dieses Fahrers: %1. Sie bleiben "
+                              "erhalten und werden danach als „%2“ angezeigt.")
+                         : tr("Gespeicherte Bestzeiten dieser Fahrer: %1. Sie bleiben "
+                              "erhalten und werden danach als „%2“ angezeigt.")));
     bool removed = true;
     if (!confirmAndRemove(
             ids, names, tr("Fahrer löschen"),

@@ -1,5 +1,6 @@
 #include "settings/CSettingsListTab.h"
 
+#include "database/CFastestLapList.h"
 #include "platform/dialogs/CDialogs.h"
 
 #include <QAction>
@@ -108,6 +109,13 @@ void CSettingsListTab::reportQrCodes(bool written, const QString& file, const QS
         inform(tr("QR Codes erstellt"), tr("Die QR Codes wurden in %1 gespeichert.").arg(file));
     else
         warn(tr("QR Codes nicht erstellt"), error);
+}
+
+QString CSettingsListTab::fastestLapsNote(int laps, const QString& text)
+{
+    if (laps <= 0)
+        return QString();
+    return text.arg(laps).arg(CFastestLapList::deletedEntryText());
 }
 
 bool CSettingsListTab::confirmAndRemove(const QList<int>& ids, const QStringList& names,

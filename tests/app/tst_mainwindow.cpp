@@ -589,9 +589,6 @@ void TestMainWindow::heldKeysActOnce_data()
             << int(Qt::Key_Escape) << none << true << marked << 1 << "0 0 0 0 0 1";
         QTest::newRow("Space held twice acts twice" + how)
             << int(Qt::Key_Space) << none << true << marked << 2 << "0 0 2 0 0 0";
-    }
-    for (bool marked : {true, false}) {
-        const QByteArray how = marked ? "" : ", repeats unmarked";
         QTest::newRow("Ctrl+S without a race starts one" + how)
             << int(Qt::Key_S) << ctrl << false << marked << 1 << "1 0 0 0 0 0";
         QTest::newRow("Ctrl+S during a race stops it" + how)

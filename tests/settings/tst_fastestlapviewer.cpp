@@ -386,17 +386,23 @@ void TestFastestLapViewer::qrCodeChoosesDriverOrCar()
     CQrCodeReaderDialog::setFrameSourceFactory({});
 }
 
+// Gives a stored driver another name behind the lists' back, as a long name from an import.
+static bool renameDriver(int id, const QString& name)
+{
+    QSqlQuery rename;
+    rename.prepare("UPDATE driver SET name = ? WHERE id = ?");
+    rename.addBindValue(name);
+    rename.addBindValue(id);
+    return rename.exec();
+}
+
 // A wide window showed long names cut in narrow columns.
 void TestFastestLapViewer::columnsFitLongNames()
 {
     const Fixture f = buildFixture();
     const QString name = QStringLiteral("Anna ") + QString(55, QLatin1Char('W'));
     CDriverList open; // holds the database open
-    QSqlQuery rename;
-    rename.prepare("UPDATE driver SET name = ? WHERE id = ?");
-    rename.addBindValue(name);
-    rename.addBindValue(f.drivers["Anna"]);
-    QVERIFY(rename.exec());
+    QVERIFY(renameDriver(f.drivers["Anna"], name));
     CKovexRaceAnalyzer viewer;
     viewer.resize(1800, 600);
     viewer.refill();
@@ -417,11 +423,7 @@ void TestFastestLapViewer::fitsTheScreenWithLongNames()
     const Fixture f = buildFixture();
     const QString name = QStringLiteral("Anna ") + QString(115, QLatin1Char('W'));
     CDriverList open; // holds the database open
-    QSqlQuery rename;
-    rename.prepare("UPDATE driver SET name = ? WHERE id = ?");
-    rename.addBindValue(name);
-    rename.addBindValue(f.drivers["Anna"]);
-    QVERIFY(rename.exec());
+    QVERIFY(renameDriver(f.drivers["Anna"], name));
     CKovexRaceAnalyzer viewer;
     viewer.refill();
     viewer.show();
