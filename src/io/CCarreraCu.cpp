@@ -8,6 +8,7 @@
 
 CCarreraCu* CCarreraCu::s_instance = nullptr;
 int CCarreraCu::s_useCount = 0;
+CCarreraCu::HostClock CCarreraCu::s_hostClockForTest;
 
 CCarreraCu* CCarreraCu::instance()
 {
@@ -27,7 +28,20 @@ void CCarreraCu::release()
     }
 }
 
-CCarreraCu::CCarreraCu() : QObject(nullptr) {}
+CCarreraCu::CCarreraCu() : QObject(nullptr)
+{
+    m_hostClock.start();
+}
+
+void CCarreraCu::setHostClockForTest(HostClock clock)
+{
+    s_hostClockForTest = std::move(clock);
+}
+
+qint64 CCarreraCu::hostMs() const
+{
+    return s_hostClockForTest ? s_hostClockForTest() : m_hostClock.elapsed();
+}
 
 CCarreraCu::~CCarreraCu()
 {
@@ -75,6 +89,11 @@ bool CCarreraCu::open(const QString& portName, bool reportFailure)
     m_incoming.clear();
     m_responses.clear();
     m_portLost = false;
+    // The same port opened again is the same unit: its clock goes on.
+    if (portName != m_clockPort) {
+        m_clock.reset();
+        m_clockPort = portName;
+    }
     return m_connected;
 }
 
@@ -143,16 +162,23 @@ void CCarreraCu::splitFrames()
 {
     int end = 0;
     while ((end = m_incoming.indexOf(CCarreraCuMessage::frameEnd)) >= 0) {
-        CCarreraCuMessage frame;
-        frame.assign(m_incoming.left(end + 1));
+        QByteArray bytes = m_incoming.left(end + 1);
         m_incoming.remove(0, end + 1);
+        // Bytes before the "?" of an answer are noise, even where they happen to match its sum.
+        const int start = bytes.indexOf('?');
+        if (start > 0) {
+            dropNoise("bytes before an answer", bytes.left(start));
+            bytes.remove(0, start);
+        }
+        CCarreraCuMessage frame;
+        frame.assign(bytes);
         if (frame.isChecksumValid() && fitsItsKind(frame.data())) {
             acceptFrame(frame);
             continue;
         }
         const QByteArray record = recoverTimerRecord(frame.data());
         if (record.isEmpty()) {
-            dropFrame(frame.data());
+            dropNoise("frame", frame.data());
             continue;
         }
         CCarreraCuMessage recovered;
@@ -169,15 +195,33 @@ void CCarreraCu::splitFrames()
 
 void CCarreraCu::acceptFrame(const CCarreraCuMessage& frame)
 {
-    m_lastMessage = frame;
+    const QByteArray& bytes = frame.data();
+    if (bytes.size() != timerRecordLength || bytes.at(0) != '?' ||
+        !isTimerRecordKind(bytes.at(1))) {
+        takeResponse(bytes);
+        return;
+    }
+    const QList<QByteArray> records = m_clock.take(bytes, frame.uint32At(2), hostMs());
+    if (records.isEmpty())
+        dropNoise("lap record whose stamp does not fit the unit's clock", bytes);
+    else if (records.size() > 1)
+        qDebug().noquote() << "Carrera CU: the unit's clock has changed; took the lap record"
+                           << records.first().toHex(' ') << "held back before";
+    for (const QByteArray& record : records)
+        takeResponse(record);
+}
+
+void CCarreraCu::takeResponse(const QByteArray& frame)
+{
+    m_lastMessage.assign(frame);
     m_responses.append(response());
 }
 
-void CCarreraCu::dropFrame(const QByteArray& frame)
+void CCarreraCu::dropNoise(const char* what, const QByteArray& bytes)
 {
     ++m_droppedFrames;
-    qDebug() << "Carrera CU: dropped frame" << frame.toHex(' ') << "as noise," << m_droppedFrames
-             << "so far";
+    qDebug().nospace().noquote() << "Carrera CU: dropped " << what << " " << bytes.toHex(' ')
+                                 << " as noise, " << m_droppedFrames << " so far";
 }
 
 bool CCarreraCu::fitsItsKind(const QByteArray& frame)

@@ -1,20 +1,25 @@
 #pragma once
 
+#include "io/CCarreraCuClock.h"
 #include "io/CCarreraCuMessage.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QSerialPort;
 
 // The serial link to a Carrera Control Unit: 19200 baud, 8N1, used with blocking waits by the
 // poll thread only. It writes pending command bytes and cuts the received bytes into frames at
-// every "$"; each frame is judged on its own checksum, and a lap record is recovered from the end
-// of a frame that line noise spoiled. A reference-counted singleton whose only user is the poll
-// thread.
+// every "$"; bytes before an answer's "?" are noise, each frame is judged on its own checksum,
+// and a lap record is recovered from the end of a frame that line noise spoiled. A lap record
+// whose stamp does not fit the unit's clock is noise as well (CCarreraCuClock). Whatever is
+// dropped is counted on the debug channel. A reference-counted singleton whose only user is the
+// poll thread.
 class CCarreraCu : public QObject
 {
     Q_OBJECT
@@ -33,6 +38,11 @@ public:
 
     static CCarreraCu* instance();
     static void release();
+
+    // The PC's monotonic clock in milliseconds that lap records are judged by; an empty function
+    // restores the real one. Set only while no poll thread runs.
+    using HostClock = std::function<qint64()>;
+    static void setHostClockForTest(HostClock clock);
 
     ~CCarreraCu() override;
 
@@ -75,7 +85,9 @@ private:
     CCarreraCu();
     void splitFrames();
     void acceptFrame(const CCarreraCuMessage& frame);
-    void dropFrame(const QByteArray& frame);
+    void takeResponse(const QByteArray& frame);
+    void dropNoise(const char* what, const QByteArray& bytes);
+    qint64 hostMs() const;
     // Marks the port lost when its error says it is gone.
     bool checkPortLost();
 
@@ -87,7 +99,12 @@ private:
     QStringList m_responses;
     bool m_portLost = false;
     int m_droppedFrames = 0;
+    CCarreraCuClock m_clock;
+    // The port whose unit m_clock knows.
+    QString m_clockPort;
+    QElapsedTimer m_hostClock;
 
     static CCarreraCu* s_instance;
     static int s_useCount;
+    static HostClock s_hostClockForTest;
 };

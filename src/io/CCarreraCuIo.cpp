@@ -105,13 +105,17 @@ void CCarreraCuIo::handleIoEvent(QEvent* event)
     const CCarreraCuMessage record = messageOf(static_cast<const CCarreraCuEvent*>(event)->text);
     const QByteArray& bytes = record.data();
     // A valid frame can be shorter than a record; such answers carry nothing to decode.
-    if (bytes.size() < minimumRecordLength || bytes.at(0) != '?')
-        return;
-    const char kind = bytes.at(1);
-    if (kind >= '1' && kind <= '8')
+    const char kind = bytes.size() >= minimumRecordLength && bytes.at(0) == '?' ? bytes.at(1) : 0;
+    if (kind >= '1' && kind <= '8') {
         handleLapRecord(record);
-    else if (kind == ':')
+    } else if (kind == ':') {
         handleStatusRecord(record);
+    } else {
+        ++m_ignoredAnswers;
+        qDebug().nospace().noquote()
+            << "Carrera CU: ignored answer " << bytes.toHex(' ') << ", no lap or status record, "
+            << m_ignoredAnswers << " so far";
+    }
 }
 
 void CCarreraCuIo::customEvent(QEvent* event)

@@ -63,6 +63,7 @@ private:
     void handleStatusRecord(const CCarreraCuMessage& record);
 
     quint8 m_nibbleMask = 15;
+    int m_ignoredAnswers = 0;
     CSharedLinkUse<CCarreraCuThread> m_thread;
     QString m_portName;
 };

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -25,6 +26,23 @@ QByteArray configurationFor(const QString& portName)
     CCarreraCuIo io;
     io.setPortName(portName);
     return io.getConfiguration();
+}
+
+QByteArray lap(int car, quint32 timer)
+{
+    return CarreraCuEmulator::lapRecord(car, timer, 1);
+}
+
+// Noise before a record, with one more byte that makes the whole frame's checksum match.
+QByteArray matchingNoise(const QByteArray& noise, const QByteArray& record)
+{
+    for (char fix = '0'; fix <= '?'; ++fix) {
+        CCarreraCuMessage frame;
+        frame.assign(noise + fix + record);
+        if (frame.isChecksumValid())
+            return frame.data();
+    }
+    return QByteArray();
 }
 
 void deliver(CCarreraCuIo& io, const QByteArray& text)
@@ -75,6 +93,8 @@ private slots:
     void endlessNoiseIsGivenUp();
     void noiseShapedLikeARecordIsDropped_data();
     void noiseShapedLikeARecordIsDropped();
+    void noisyLineKeepsEveryLap_data();
+    void noisyLineKeepsEveryLap();
     void lostPortIsToldAsTheControlUnitsPort();
     void runWarnsNothing();
     void lostPortIsReportedAndOpenedAgain();
@@ -92,6 +112,7 @@ private:
 void TestCarreraCu::cleanup()
 {
     m_io.reset();
+    CCarreraCu::setHostClockForTest({});
     m_emulator.reset();
     m_pty.reset();
     m_recorder.inputs.clear();
@@ -178,6 +199,9 @@ void TestCarreraCu::decoding()
     QFETCH(int, stamp);
     CCarreraCuIo io;
     io.setReceiver(&m_recorder);
+    // Whatever is left out is told.
+    if (input < 0)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Carrera CU: ignored answer"));
     deliver(io, text);
     QCoreApplication::processEvents();
     if (input < 0) {
@@ -358,13 +382,14 @@ void TestCarreraCu::answersThroughTheLink()
     startLink();
     for (const QByteArray& answer : answers)
         m_emulator->queueAnswer({answer.split('|'), gapMs});
-    // A last record tells that everything before it has been handled.
-    const QByteArray sentinel = CarreraCuEmulator::lapRecord(8, 999999, 1);
+    // A last record tells that everything before it has been handled; its stamp is one that the
+    // unit's clock can reach meanwhile.
+    const QByteArray sentinel = CarreraCuEmulator::lapRecord(8, 20000, 1);
     m_emulator->queueAnswer(sentinel);
 
-    QTRY_VERIFY(!m_recorder.stamps.isEmpty() && m_recorder.stamps.last() == 999999);
+    QTRY_VERIFY(!m_recorder.stamps.isEmpty() && m_recorder.stamps.last() == 20000);
     inputs.append(8);
-    stamps.append(999999);
+    stamps.append(20000);
     QCOMPARE(m_recorder.firstInputs(), inputs);
     QCOMPARE(m_recorder.stamps, stamps);
     if (pollsWaitForFrames)
@@ -539,6 +564,108 @@ void TestCarreraCu::noiseShapedLikeARecordIsDropped()
     QCOMPARE(m_recorder.firstInputs(), (QList<int>{3, 3, 3}));
     QCOMPARE(m_recorder.statuses.size(), 1);
     QCOMPARE(m_recorder.statuses.first().startLight, 3);
+}
+
+void TestCarreraCu::noisyLineKeepsEveryLap_data()
+{
+    // The unit's answers, each sent passedMs after the one before it on the PC's clock.
+    QTest::addColumn<QByteArrayList>("answers");
+    QTest::addColumn<QList<int>>("passedMs");
+    QTest::addColumn<QList<int>>("inputs");
+    QTest::addColumn<QList<int>>("stamps");
+    QTest::addColumn<int>("dropped"); // noise told on the debug channel
+
+    // Four cars, five rounds of 5-second laps; every record of car 3 behind noise.
+    for (const bool sumMatches : {true, false}) {
+        QByteArrayList answers;
+        QList<int> passed;
+        QList<int> inputs;
+        QList<int> stamps;
+        for (int round = 1; round <= 5; ++round) {
+            for (int car = 1; car <= 4; ++car) {
+                const quint32 stamp = quint32(round * 5000 + car * 1250);
+                const QByteArray record = lap(car, stamp);
+                answers << (car != 3     ? record
+                            : sumMatches ? matchingNoise("\xff\x13", record)
+                                         : QByteArray("\xff\x13") + record);
+                passed << 1250;
+                inputs << car;
+                stamps << int(stamp);
+            }
+        }
+        QTest::addRow("noise before records, %s", sumMatches ? "sum matches" : "sum does not match")
+            << answers << passed << inputs << stamps << 5;
+    }
+    // Garbage that passes as a lap record, its stamp 46 and 517 hours ahead, or behind.
+    QTest::newRow("garbage far ahead")
+        << QByteArrayList{lap(1, 5000), lap(2, 6000),  lap(3, 5000 + 46u * 3600000),
+                          lap(4, 7000), lap(1, 10000), lap(2, 517u * 3600000)}
+        << QList<int>{0, 1000, 400, 600, 3000, 500} << QList<int>{1, 2, 4, 1}
+        << QList<int>{5000, 6000, 7000, 10000} << 2;
+    QTest::newRow("garbage behind") << QByteArrayList{lap(1, 600000), lap(2, 601000),
+                                                      lap(3, 100000), lap(1, 605000), lap(4, 40000)}
+                                    << QList<int>{0, 1000, 2000, 2000, 1000} << QList<int>{1, 2, 1}
+                                    << QList<int>{600000, 601000, 605000} << 2;
+    QTest::newRow("garbage ahead and behind between every record")
+        << QByteArrayList{lap(1, 605000), lap(5, 2000000000), lap(2, 606000), lap(6, 50000),
+                          lap(1, 610000), lap(7, 800000000),  lap(2, 611000)}
+        << QList<int>{0, 100, 900, 100, 3900, 100, 900} << QList<int>{1, 2, 1, 2}
+        << QList<int>{605000, 606000, 610000, 611000} << 3;
+    // Genuine laps, however slow, and a unit whose clock starts anew.
+    QTest::newRow("car ten minutes in the pits")
+        << QByteArrayList{lap(1, 5000), lap(2, 6000), lap(2, 11000), lap(1, 605000)}
+        << QList<int>{0, 1000, 5000, 594000} << QList<int>{1, 2, 2, 1}
+        << QList<int>{5000, 6000, 11000, 605000} << 0;
+    QTest::newRow("first lap after an hour's pause")
+        << QByteArrayList{lap(1, 5000), lap(2, 6000), lap(1, 3606000)}
+        << QList<int>{0, 1000, 3600000} << QList<int>{1, 2, 1} << QList<int>{5000, 6000, 3606000}
+        << 0;
+    QTest::newRow("unit restarted")
+        << QByteArrayList{lap(1, 5000000), lap(2, 5004000), lap(1, 3000), lap(2, 7000)}
+        << QList<int>{0, 4000, 20000, 4000} << QList<int>{1, 2, 1, 2}
+        << QList<int>{5000000, 5004000, 3000, 7000} << 0;
+    // A record that does not fit the clock is held back and taken with the next one that fits it.
+    QTest::newRow("first answer an old record the unit repeats")
+        << QByteArrayList{lap(1, 100000), lap(2, 3700000), lap(6, 2000000), lap(1, 3705000)}
+        << QList<int>{0, 100, 100, 5000} << QList<int>{1, 2, 1}
+        << QList<int>{100000, 3700000, 3705000} << 2;
+    QTest::newRow("unit's clock jumps")
+        << QByteArrayList{lap(1, 5000), lap(2, 6000), lap(1, 50000000), lap(2, 50004000)}
+        << QList<int>{0, 1000, 4000, 4000} << QList<int>{1, 2, 1, 2}
+        << QList<int>{5000, 6000, 50000000, 50004000} << 1;
+}
+
+void TestCarreraCu::noisyLineKeepsEveryLap()
+{
+    QFETCH(QByteArrayList, answers);
+    QFETCH(QList<int>, passedMs);
+    QFETCH(QList<int>, inputs);
+    QFETCH(QList<int>, stamps);
+    QFETCH(int, dropped);
+    // A last record one second later tells that everything before it has been handled.
+    answers << lap(8, quint32(stamps.last() + 1000));
+    passedMs << 1000;
+    inputs << 8;
+    stamps << stamps.last() + 1000;
+
+    MessageCollector collector(QtDebugMsg);
+    auto hostMs = std::make_shared<std::atomic<qint64>>(1000000);
+    CCarreraCu::setHostClockForTest([hostMs] { return hostMs->load(); });
+    startLink();
+    // The next answer goes out only once the link has judged the one before it.
+    auto next = std::make_shared<std::atomic<int>>(0);
+    m_emulator->setResponder([=]() -> CarreraCuEmulator::Answer {
+        const int n = next->fetch_add(1);
+        if (n >= answers.size())
+            return {};
+        *hostMs += passedMs.at(n);
+        return {{answers.at(n)}, 0};
+    });
+    QTRY_VERIFY(!m_recorder.stamps.isEmpty() && m_recorder.stamps.last() == stamps.last());
+    QCOMPARE(m_recorder.stamps, stamps);
+    QCOMPARE(m_recorder.firstInputs(), inputs);
+    QCOMPARE(collector.messages().filter(QRegularExpression("^Carrera CU: dropped")).size(),
+             dropped);
 }
 
 void TestCarreraCu::lostPortIsToldAsTheControlUnitsPort()
