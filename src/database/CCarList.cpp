@@ -488,8 +488,8 @@ CCsvImportResult CCarList::importCsvFile(const QString& fileName)
         result.outcome = CCsvImportResult::Unreadable;
         return result;
     }
-    QTextStream stream(&file);
-    stream.setCodec("ISO 8859-1");
+    QString text = CCsvWriter::textOfFile(file.readAll());
+    QTextStream stream(&text, QIODevice::ReadOnly);
     result.outcome = CCsvImportResult::UnknownFormat;
     if (stream.atEnd())
         return result;

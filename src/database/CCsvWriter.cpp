@@ -2,6 +2,9 @@
 
 #include <QDebug>
 #include <QSaveFile>
+#include <QTextCodec>
+
+#include <algorithm>
 
 CCsvWriter::CCsvWriter() : QObject(nullptr)
 {
@@ -52,7 +55,25 @@ bool fitsLatin1(const QString& text)
     return true;
 }
 
+const QByteArray utf8ByteOrderMark("\xef\xbb\xbf");
+
 } // namespace
+
+QString CCsvWriter::textOfFile(const QByteArray& bytes)
+{
+    if (bytes.startsWith(utf8ByteOrderMark))
+        return QString::fromUtf8(bytes.mid(utf8ByteOrderMark.size()));
+    const bool beyondAscii =
+        std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return (c & 0x80) != 0; });
+    if (beyondAscii) {
+        QTextCodec::ConverterState state;
+        const QString text =
+            QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
+        if (state.invalidChars == 0 && state.remainingChars == 0)
+            return text;
+    }
+    return QString::fromLatin1(bytes);
+}
 
 void CCsvWriter::setCell(int column, int row, const QString& value)
 {
@@ -188,8 +209,7 @@ bool CCsvWriter::write()
     for (int row = 0; row < m_rows.size(); ++row)
         text += lineOfRow(row) + QLatin1Char('\n');
     // Readers that know no byte-order mark still get ISO 8859-1 whenever it holds every name.
-    const QByteArray bytes =
-        fitsLatin1(text) ? text.toLatin1() : QByteArray("\xef\xbb\xbf") + text.toUtf8();
+    const QByteArray bytes = fitsLatin1(text) ? text.toLatin1() : utf8ByteOrderMark + text.toUtf8();
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         qWarning().noquote() << "CCsvWriter: writing" << m_fileName
                              << "failed:" << file.errorString();

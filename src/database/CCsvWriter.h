@@ -43,6 +43,11 @@ public:
     // field are removed and doubled quotes inside become one, the apostrophe before a formula
     // text is removed. Plain fields are taken as they stand.
     static QStringList splitLine(const QString& line);
+    // The text of a CSV file as this writer or a spreadsheet saves it: UTF-8 when it begins with a
+    // byte-order mark, or when it is valid UTF-8 and holds a character beyond ASCII (a text in
+    // ISO 8859-1 with umlauts is, in practice, never valid UTF-8); otherwise ISO 8859-1. The mark
+    // is not part of the text.
+    static QString textOfFile(const QByteArray& bytes);
 
     void setFileName(const QString& name) { m_fileName = name; }
     QString fileName() const { return m_fileName; }

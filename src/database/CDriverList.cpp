@@ -194,8 +194,8 @@ CCsvImportResult CDriverList::importCsvFile(const QString& fileName)
         result.outcome = CCsvImportResult::Unreadable;
         return result;
     }
-    QTextStream stream(&file);
-    stream.setCodec("ISO 8859-1");
+    QString text = CCsvWriter::textOfFile(file.readAll());
+    QTextStream stream(&text, QIODevice::ReadOnly);
     int added = 0;
     int skipped = 0;
     const bool stored = SqlRows::inTransaction([this, &stream, &added, &skipped] {

@@ -66,6 +66,8 @@ private slots:
     void exportThenImportAddsEveryCarAgain();
     void importLayouts_data();
     void importLayouts();
+    void importReadsTheFileEncoding_data();
+    void importReadsTheFileEncoding();
     void importRefusesUnknownHeaders_data();
     void importRefusesUnknownHeaders();
     void importSkipsBadLines();
@@ -382,6 +384,41 @@ void TestCarList::importLayouts()
     QCOMPARE(car.tank().slowLapUsage(), 1.0);
     QCOMPARE(car.distanceDriven(), distance);
     QCOMPARE(car.isGuest(), guest);
+}
+
+void TestCarList::importReadsTheFileEncoding_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("chassis");
+    const QByteArray car = "%1;B;1;32;%2;D;80;10;2.5;1.0\n";
+    const auto utf8 = [&car](const QString& name, const QString& chassis) {
+        return shortHeader + '\n' + QString::fromLatin1(car).arg(name, chassis).toUtf8();
+    };
+    QTest::newRow("UTF-8 without byte-order mark")
+        << utf8("Jürgen Größe", "Łukasz") << "Jürgen Größe"
+        << "Łukasz";
+    QTest::newRow("UTF-8 with byte-order mark")
+        << "\xef\xbb\xbf" + utf8("Антон", "Größe") << "Антон"
+        << "Größe";
+    QTest::newRow("ISO 8859-1") << shortHeader + "\nJ\xfcrgen;B;1;32;Gr\xf6\xdf"
+                                                 "e;D;80;10;2.5;1.0\n"
+                                << "Jürgen"
+                                << "Größe";
+}
+
+void TestCarList::importReadsTheFileEncoding()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, name);
+    QFETCH(QString, chassis);
+    CCarList cars;
+    cars.deleteAll();
+    writeFile(m_dir->filePath("in.csv"), file);
+    QCOMPARE(cars.importCsv(m_dir->filePath("in.csv")), 1);
+    const int row = CCarList::rowOfCarName(name);
+    QVERIFY(row >= 0);
+    QCOMPARE(cars.car(row).chassis(), chassis);
 }
 
 void TestCarList::importRefusesUnknownHeaders_data()

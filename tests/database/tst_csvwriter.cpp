@@ -116,6 +116,8 @@ private slots:
     void numbersAreNotGuarded();
     void quotedFieldsReadBack_data();
     void quotedFieldsReadBack();
+    void filesAreReadInTheirEncoding_data();
+    void filesAreReadInTheirEncoding();
     void timeFormats_data();
     void timeFormats();
     void unwritableFileIsReported();
@@ -276,6 +278,30 @@ void TestCsvWriter::quotedFieldsReadBack()
     const QString name = m_dir.filePath("quoted.csv");
     QVERIFY(writer.writeToFile(name));
     QCOMPARE(CCsvWriter::splitLine(QString::fromLatin1(contents(name)).chopped(1)), fields);
+}
+
+void TestCsvWriter::filesAreReadInTheirEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const QString names = QStringLiteral("Jürgen Größe;Łukasz;Антон\n");
+    QTest::newRow("UTF-8 without byte-order mark") << names.toUtf8() << names;
+    QTest::newRow("UTF-8 with byte-order mark") << "\xef\xbb\xbf" + names.toUtf8() << names;
+    QTest::newRow("ISO 8859-1") << QByteArray("J\xfcrgen Gr\xf6\xdf"
+                                              "e\n")
+                                << QStringLiteral("Jürgen Größe\n");
+    QTest::newRow("ASCII") << QByteArray("Anna;Bert\n") << QStringLiteral("Anna;Bert\n");
+    // Text that is not valid UTF-8 throughout is ISO 8859-1, as it was written.
+    QTest::newRow("UTF-8 beside ISO 8859-1") << QByteArray("\xc3\xbc\xfc") << QStringLiteral("Ã¼ü");
+    QTest::newRow("overlong sequence") << QByteArray("\xc0\xae") << QStringLiteral("À®");
+    QTest::newRow("sequence cut off at the end") << QByteArray("Gr\xc3") << QStringLiteral("GrÃ");
+}
+
+void TestCsvWriter::filesAreReadInTheirEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(CCsvWriter::textOfFile(bytes), text);
 }
 
 void TestCsvWriter::timeFormats_data()

@@ -51,6 +51,8 @@ private slots:
     void idsAddressDriversWhereverTheyStand();
     void exportThenImportKeepsUmlauts();
     void importTakesTheFirstFieldOfEachLine();
+    void importReadsTheFileEncoding_data();
+    void importReadsTheFileEncoding();
     void separatorsAndQuotesSurviveExportAndImport();
 
 private:
@@ -210,6 +212,34 @@ void TestDriverList::importTakesTheFirstFieldOfEachLine()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("CDriverList: cannot read"));
     QCOMPARE(drivers.importCsvFile(m_dir->filePath("missing.csv")).outcome,
              CCsvImportResult::Unreadable);
+}
+
+void TestDriverList::importReadsTheFileEncoding_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("names");
+    const QStringList names{QStringLiteral("Jürgen Größe"), QStringLiteral("Łukasz"),
+                            QStringLiteral("Антон")};
+    const QByteArray utf8 = ("Fahrer Name\n" + names.join('\n') + '\n').toUtf8();
+    QTest::newRow("UTF-8 without byte-order mark") << utf8 << names;
+    QTest::newRow("UTF-8 with byte-order mark") << "\xef\xbb\xbf" + utf8 << names;
+    QTest::newRow("ISO 8859-1") << QByteArray("Fahrer Name\r\nJ\xfcrgen Gr\xf6\xdf"
+                                              "e\r\n")
+                                << QStringList{names.first()};
+}
+
+void TestDriverList::importReadsTheFileEncoding()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, names);
+    CDriverList drivers;
+    QVERIFY(QSqlQuery().exec("DELETE FROM driver"));
+    writeFile(m_dir->filePath("in.csv"), file);
+    QCOMPARE(drivers.importCsv(m_dir->filePath("in.csv")), names.size());
+    QStringList sorted = allNames(drivers);
+    sorted.sort();
+    names.sort();
+    QCOMPARE(sorted, names);
 }
 
 void TestDriverList::separatorsAndQuotesSurviveExportAndImport()
