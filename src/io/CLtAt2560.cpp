@@ -103,6 +103,7 @@ bool CLtAt2560::connect()
             m_port.clearError();
         }
         m_connected = true;
+        m_answered = false;
         m_buffer.clear();
         m_receivedBytes = 0;
         m_skipToLineEnd = false;
@@ -125,6 +126,7 @@ void CLtAt2560::disconnect()
     m_port.close();
     m_connected = false;
     m_identified = false;
+    m_answered = false;
 }
 
 void CLtAt2560::reconnect()
@@ -151,6 +153,11 @@ bool CLtAt2560::isIdentified() const
     return m_identified;
 }
 
+bool CLtAt2560::hasAnswered() const
+{
+    return m_answered;
+}
+
 bool CLtAt2560::isConnected() const
 {
     return m_connected;
@@ -165,7 +172,11 @@ void CLtAt2560::handlePortError(QSerialPort::SerialPortError error)
 {
     if (!SerialPortLoss::isLostPortError(error) || !m_connected)
         return;
-    qDebug() << "AT2560: port" << m_portName << "lost:" << m_port.errorString();
+    // The port's own error text is a stale system message here ("Socket operation on
+    // non-socket" on a hung-up line), which says nothing about what happened.
+    qDebug().noquote() << QStringLiteral(
+                              "AT2560: the AT2560's port %1 was lost (unplugged or hung up)")
+                              .arg(m_portName);
     disconnect();
     m_port.clearError();
     emit portLost();
@@ -210,11 +221,16 @@ void CLtAt2560::handleLine(const QByteArray& line)
             message.truncate(maxMessageLength);
         }
         postMessage(message);
+        m_answered = true;
+        emit boardAnswered();
         return;
     }
     qDebug() << "Data Received: " << line;
-    if (line == identificationLine)
+    if (line == identificationLine) {
         m_identified = true;
+        m_answered = true;
+        emit boardAnswered();
+    }
 }
 
 void CLtAt2560::postMessage(const QByteArray& message)

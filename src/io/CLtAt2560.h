@@ -10,7 +10,8 @@
 // The shared serial link to a Light & Time AT2560 board (57600 baud, DTR raised), driven by the
 // port's ready-read notification in the GUI thread. It splits what the board sends into lines,
 // posts every board message (the text from ":" to ";") as a CRacewayIoEvent to its receiver,
-// recognises the board's identification line and sends command texts. A port that fails for good
+// recognises the board's identification line, tells boardAnswered() for it and for every board
+// message, and sends command texts. A port that fails for good
 // (board unplugged, line hung up) is closed and reported by portLost(); connect() opens it again.
 // A reference-counted singleton shared by all AT2560 interface objects.
 class CLtAt2560 : public QObject
@@ -56,6 +57,8 @@ public:
     void send(const QString& text);
 
     bool isIdentified() const;
+    // The board has sent its identification or a board message since the port was opened.
+    bool hasAnswered() const;
     bool isConnected() const;
     // Bytes read from the port since it was opened.
     qint64 receivedByteCount() const;
@@ -63,6 +66,8 @@ public:
 signals:
     void dataReceived();
     void portLost();
+    // Each identification line and board message.
+    void boardAnswered();
 
 private slots:
     void processSerialData();
@@ -77,6 +82,7 @@ private:
     QSerialPort m_port;
     bool m_connected = false;
     bool m_identified = false;
+    bool m_answered = false;
     QByteArray m_buffer;
     qint64 m_receivedBytes = 0;
     // After an overrun the rest of the broken line is skipped up to its line feed.

@@ -3,6 +3,8 @@
 #include "io/CLtAt2560.h"
 #include "io/CRacewayIoEvent.h"
 
+#include <utility>
+
 namespace {
 
 // Board output numbers shown and edited by the wizard; switching uses the command codes.
@@ -36,8 +38,15 @@ CLtAt2560Io::CLtAt2560Io() : m_link(this)
     m_identifyCheck.setSingleShot(true);
     m_identifyCheck.setInterval(identifyTimeoutMs);
     QObject::connect(&m_identifyCheck, &QTimer::timeout, this, [this]() {
-        if (m_link->isConnected() && !m_link->isIdentified())
+        if (m_link->isConnected() && !m_link->hasAnswered()) {
+            m_toldNotIdentified = true;
             emit unavailable(Problem::NotIdentified);
+        }
+    });
+    // A board that answers late is there after all, as the Control Unit's late answer tells.
+    QObject::connect(m_link.get(), &CLtAt2560::boardAnswered, this, [this]() {
+        if (std::exchange(m_toldNotIdentified, false))
+            emit connectionRestored();
     });
     setType(LtAt2560);
     fillInputPatterns(noPin);
@@ -128,7 +137,7 @@ void CLtAt2560Io::reconnect()
         emit unavailable(Problem::NotOpened);
         return;
     }
-    if (!m_link->isIdentified())
+    if (!m_link->hasAnswered())
         m_identifyCheck.start();
 }
 

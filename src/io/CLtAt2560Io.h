@@ -35,7 +35,8 @@ public:
     void setConfiguration(const QByteArray& configuration) override;
     QByteArray getConfiguration() const override;
     // Opens the port; says through unavailable() when it does not open, or when the board has
-    // not identified itself within identifyTimeoutMs.
+    // sent neither its identification nor a message within identifyTimeoutMs, and through
+    // connectionRestored() when it answers after that.
     void reconnect() override;
     void handleIoEvent(QEvent* event) override;
     bool reportsCrossings() const override { return true; }
@@ -63,4 +64,7 @@ private:
     QString m_portName;
     bool m_running = false;
     QTimer m_identifyCheck;
+    // unavailable(NotIdentified) was told; the board's first answer after it is told as
+    // connectionRestored().
+    bool m_toldNotIdentified = false;
 };

@@ -1,5 +1,6 @@
 #include "At2560Emulator.h"
 #include "EventRecorder.h"
+#include "MessageCollector.h"
 #include "PtyDevice.h"
 
 #include "io/CLtAt2560.h"
@@ -61,6 +62,8 @@ private slots:
     void sendsWhileDisconnectedAreDropped();
     void portNameChanges();
     void missingOrSilentBoardIsReported();
+    void lateBoardClearsTheWarning_data();
+    void lateBoardClearsTheWarning();
     void receiverHandedBackWhenDeleted();
     void unpluggedBoardIsClosedAndReopened();
 
@@ -332,6 +335,41 @@ void TestLtAt2560::missingOrSilentBoardIsReported()
     QCOMPARE(unavailable.size(), 2);
 }
 
+void TestLtAt2560::lateBoardClearsTheWarning_data()
+{
+    // What the board writes once the warning stands, then later its identification.
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<int>("restoredByFirst");
+    QTest::newRow("crossings before the identification")
+        << QByteArray(":S3,100;\r\n:S4,150;\r\n") << 1;
+    QTest::newRow("the identification") << QByteArray("Light & Time ATmega 2560 by Zub\r\n") << 1;
+    QTest::newRow("a line that is no board message") << QByteArray("S3,100\r\n") << 0;
+}
+
+void TestLtAt2560::lateBoardClearsTheWarning()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(int, restoredByFirst);
+    m_io->setInputPattern(1, 3);
+    QSignalSpy unavailable(m_io.get(), &CRacewayIo::unavailable);
+    QSignalSpy restored(m_io.get(), &CRacewayIo::connectionRestored);
+    QVERIFY(unavailable.isValid());
+    QVERIFY(restored.isValid());
+    connectLink(*m_io);
+    QTRY_COMPARE_WITH_TIMEOUT(unavailable.size(), 1, 4 * CLtAt2560Io::identifyTimeoutMs);
+    QCOMPARE(unavailable.last().at(0).toInt(), int(CRacewayIo::Problem::NotIdentified));
+    QCOMPARE(restored.size(), 0);
+
+    m_board->write(first);
+    waitUntilRead();
+    QCOMPARE(restored.size(), restoredByFirst);
+    // The identification that comes at last clears the warning once.
+    m_board->write("Light & Time ATmega 2560 by Zub\r\n");
+    waitUntilRead();
+    QCOMPARE(restored.size(), 1);
+    QCOMPARE(unavailable.size(), 1);
+}
+
 void TestLtAt2560::unpluggedBoardIsClosedAndReopened()
 {
     PtyAlias alias;
@@ -344,9 +382,18 @@ void TestLtAt2560::unpluggedBoardIsClosedAndReopened()
     m_board->write(":S3,100;\r\n");
     QTRY_COMPARE(m_recorder->inputs.size(), 1);
 
-    m_board.reset();
-    m_pty->hangUp();
-    QTRY_COMPARE(lost.size(), 1);
+    {
+        MessageCollector collector(QtDebugMsg);
+        m_board.reset();
+        m_pty->hangUp();
+        QTRY_COMPARE(lost.size(), 1);
+        // Said as what happened, not in the port's stale system text.
+        const QStringList lines = collector.messages().filter(QStringLiteral("lost"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(
+                     QRegularExpression("^AT2560: the AT2560's port \\S+ was lost \\(unplugged")),
+                 qPrintable(lines.first()));
+    }
     CLtAt2560* link = CLtAt2560::instance();
     QVERIFY(!link->isConnected());
     CLtAt2560::release();
