@@ -78,8 +78,8 @@ public:
     // Where the display of a track (0-based) stands in the display list: 1 means table rows
     // (header row first), anything else side by side; -1 for no such lane.
     static int laneDisplayPosition(int displayType, int track, int listSize);
-    // A driver's name made safe for a file name: characters outside letters, digits, "-", "."
-    // and "_" become "_".
+    // A driver's name as a part of a file name: only what a file name cannot hold ("/", NUL and
+    // control characters) becomes "_"; every other character stays as it is.
     static QString safeFileNamePart(const QString& name);
     // The proposed CSV name: date and time, then the race members' drivers, ".csv".
     QString makeCsvFileName() const;

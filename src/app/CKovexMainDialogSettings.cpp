@@ -134,11 +134,8 @@ QString CKovexMainDialog::safeFileNamePart(const QString& name)
     QString safe;
     safe.reserve(name.size());
     for (const QChar c : name) {
-        const bool allowed = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-                             (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-                             (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-                             c == QLatin1Char('-') || c == QLatin1Char('_') ||
-                             c == QLatin1Char('.');
+        // NUL is a control character too.
+        const bool allowed = c != QLatin1Char('/') && c.category() != QChar::Other_Control;
         safe.append(allowed ? c : QLatin1Char('_'));
     }
     return safe;

@@ -1067,7 +1067,11 @@ void TestMainWindow::csvStore_data()
     QTest::newRow("slash in a name")
         << 1 << "/x" << QStringList{"AC/DC", ""} << "/x/_AC_DC_Unbekannt.csv";
     QTest::newRow("colon and space in a name")
-        << 0 << "" << QStringList{"Dr. No: 007", ""} << "ask:_Dr._No__007_Unbekannt.csv";
+        << 0 << "" << QStringList{"Dr. No: 007", ""} << "ask:_Dr. No: 007_Unbekannt.csv";
+    QTest::newRow("umlauts and Cyrillic stay")
+        << 1 << "/x" << QStringList{"Müller", "Антон"} << "/x/_Müller_Антон.csv";
+    QTest::newRow("slash and control character replaced")
+        << 1 << "/x" << QStringList{"A/B", "Anna\tMaria Berg"} << "/x/_A_B_Anna_Maria Berg.csv";
     // Eight names of 30 characters would make a name of 267 bytes, more than a file system
     // takes (255): each name keeps its first 28 characters.
     QStringList longNames;
@@ -1075,7 +1079,7 @@ void TestMainWindow::csvStore_data()
     for (const char* first :
          {"Anna", "Bert", "Carla", "Dieter", "Emma", "Fritz", "Greta", "Hans"}) {
         longNames << (QString(first) + " von Hohenzollern-Sigmaringen").left(30);
-        shortened += "_" + QString(longNames.last()).replace(' ', '_').left(28);
+        shortened += "_" + longNames.last().left(28);
     }
     QTest::newRow("eight long names, ask") << 0 << "" << longNames << "ask:" + shortened + ".csv";
     QTest::newRow("eight long names, default folder")
@@ -1083,7 +1087,7 @@ void TestMainWindow::csvStore_data()
     QStringList oneLong{"Anna", "Bert", "Carla", "Dieter", "Emma", "Fritz", "Greta"};
     oneLong << longNames.last();
     QTest::newRow("eight names that fit stay whole")
-        << 1 << "/x" << oneLong << "/x/_" + oneLong.join('_').replace(' ', '_') + ".csv";
+        << 1 << "/x" << oneLong << "/x/_" + oneLong.join('_') + ".csv";
 }
 
 void TestMainWindow::csvStore()
