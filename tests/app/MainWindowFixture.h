@@ -7,6 +7,15 @@
 #include "model/CSettingsData.h"
 #include "race/CRaceLogic.h"
 #include "race/FakeRacewayIo.h"
+#include "race/RaceLogicHarness.h"
+
+#include "RecordingVoice.h"
+#include "database/CCarList.h"
+#include "database/CDriverList.h"
+
+#include <QApplication>
+#include <QObject>
+#include <QtTest>
 
 #include <memory>
 
@@ -97,3 +106,38 @@ inline void connectWindowAndLogic(CKovexMainDialog* window, CRaceLogic* logic)
     QObject::connect(window, &W::racewayChanged, logic, &L::adaptToRaceway);
     QObject::connect(window, &W::emitRaceManagementCommand, logic, &L::handleRaceManagementCommand);
 }
+
+// The common frame of the main window's test executables: lanes with recorded voices, no stored
+// drivers or cars at the start of a test, and no window left over after it.
+class MainWindowTestCase : public QObject
+{
+    Q_OBJECT
+
+protected slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<CRace*>();
+        // The lanes' voices would each start the desktop's speech service.
+        RecordingVoice::install(m_voiceLog);
+    }
+    void cleanupTestCase() { RecordingVoice::uninstall(); }
+    void init()
+    {
+        CDriverList().deleteAll();
+        CCarList().deleteAll();
+    }
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+protected:
+    // The current raceway with this many lanes; it counts a lap of any length.
+    static CRaceway installRaceway(int lanes, bool power = false)
+    {
+        RaceLogicHarness::RacewayOptions options;
+        options.lanes = lanes;
+        options.powerSwitching = power;
+        options.minTime = 1;
+        return RaceLogicHarness::installRaceway(options);
+    }
+
+    QStringList m_voiceLog;
+};

@@ -290,9 +290,10 @@ void TestRaceLogicPause::emptyTankReactions()
         break;
     }
 
-    // Standing on the lap sensor refuels; one step is enough for a lap and brings power back.
+    // Standing on the lap sensor refuels step by step; one step brings power back. A full tank
+    // lasts the two laps below: a loaded machine may run fewer steps than the time allows.
     harness.send({1}, 5000);
-    QTRY_VERIFY(member->fuelLevelPercent() >= 50);
+    QTRY_COMPARE(member->fuelLevelPercent(), 100);
     harness.send({}, 5100);
     if (reaction == 1 || reaction == 3)
         QTRY_COMPARE(harness.powerChanges.last(), qMakePair(0, true));
