@@ -5,6 +5,7 @@
 #include "model/CStopWatch.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QtTest>
 
 #include <cstdlib>
@@ -263,10 +264,11 @@ void TestRaceLogicSources::replacedInterfaceHasAClockOfItsOwn()
     harness.io()->setStampsOnOwnClock(true);
     const int before = CStopWatch::sharedClockMs();
     post(logic, QStringLiteral("i:2@%1").arg(before + 3600 * 1000));
-    const FakeRacewayIo* oldIo = harness.io();
+    const QPointer<FakeRacewayIo> oldIo = harness.io();
     logic.vStop();
     logic.vStartQuickRace(harness.race()); // adapts to the raceway: a new interface
-    QVERIFY(harness.io() != oldIo);
+    QVERIFY(oldIo.isNull());
+    QVERIFY(harness.io());
     harness.io()->setStampsOnOwnClock(true);
 
     const int newUnitBase = CStopWatch::sharedClockMs() + 2 * 3600 * 1000;
