@@ -23,6 +23,7 @@
 #include <QTextToSpeech>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -156,6 +157,33 @@ int quitWithVoices(int argc, char* argv[], int quitAfterMs)
     return 0;
 }
 
+// Run in a process of its own: threads log while the sound filter goes in. Each message must
+// reach the handler the filter was put in front of.
+int logWhileTheFilterGoesIn(int argc, char* argv[])
+{
+    const QCoreApplication application(argc, argv);
+    static std::atomic<int> reached{0};
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { ++reached; });
+    constexpr int threads = 4;
+    constexpr int messages = 2000;
+    std::atomic<int> started{0};
+    std::vector<std::thread> loggers;
+    for (int thread = 0; thread < threads; ++thread)
+        loggers.emplace_back([&started] {
+            for (int message = 0; message < messages; ++message) {
+                qWarning("a message from a thread");
+                if (message == 0)
+                    ++started;
+            }
+        });
+    while (started < threads)
+        std::this_thread::yield();
+    SoundLog::install();
+    for (std::thread& logger : loggers)
+        logger.join();
+    std::printf("%d of %d\n", reached.load(), threads * messages);
+    return reached == threads * messages ? 0 : 1;
+}
 } // namespace
 
 // Every message that reaches the log, recorded behind the sound filter and passed on.
@@ -509,6 +537,19 @@ private slots:
                      qPrintable(report.at(1) + " speech threads outlived the application"));
     }
 
+    // Threads log while the sound filter goes in, so a message may come before it knows the
+    // handler it stands in front of: that message must reach it all the same.
+    void messagesLoggedWhileTheFilterGoesInAreKept()
+    {
+        QProcess program;
+        program.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--log-while-the-filter-goes-in")});
+        QVERIFY(program.waitForFinished(30000));
+        const QByteArray report = program.readAllStandardOutput() + program.readAllStandardError();
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit, report.constData());
+        QVERIFY2(program.exitCode() == 0, report.constData());
+    }
+
 private:
     // The speech engines of this process and of the processes it starts reach the server.
     static bool serveEngines(FakeSpeechServer& server)
@@ -525,6 +566,8 @@ int main(int argc, char* argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], "--quit-with-voices") == 0)
         return quitWithVoices(argc, argv, std::atoi(argv[2]));
+    if (argc == 2 && qstrcmp(argv[1], "--log-while-the-filter-goes-in") == 0)
+        return logWhileTheFilterGoesIn(argc, argv);
     QTEST_MAIN_IMPL(TestVoice)
 }
 
