@@ -100,6 +100,7 @@ void CSpeechThread::adopt(QObject* worker)
     State& s = state();
     const Lock lock(s.mutex);
     if (!s.current) {
+        // They ended with nothing left to do and are only leaving Qt's thread code.
         for (Run* run : s.ending) {
             run->thread.wait();
             delete run;
