@@ -55,7 +55,7 @@ void BM_RaceEventsOverLoopback(benchmark::State& state)
         int sent = 0;
         QObject::connect(&pace, &QTimer::timeout, [&]() {
             CRaceEvent event(CRaceEvent::TypeMemberUpdate);
-            event.setTrack(sent % lanes + 1);
+            event.setTrack(sent % lanes); // the link numbers the tracks from 0
             event.setLaps(sent);
             event.setLapTime(QTime(0, 0, 5, sent % 1000));
             sentAt.push_back(clock.nsecsElapsed());
@@ -70,13 +70,17 @@ void BM_RaceEventsOverLoopback(benchmark::State& state)
         const double elapsedS = double(clock.elapsed() - start) / 1000.0;
 
         std::sort(delaysMs.begin(), delaysMs.end());
-        if (delaysMs.empty()) {
-            state.SkipWithError("no event arrived");
+        if (int(delaysMs.size()) != total) {
+            // The figures would leave out the lost events' lanes.
+            const QByteArray lost =
+                QStringLiteral("%1 of %2 events arrived").arg(delaysMs.size()).arg(total).toUtf8();
+            state.SkipWithError(lost.constData());
             return;
         }
         state.counters["events"] = double(delaysMs.size());
         state.counters["median_ms"] = delaysMs[delaysMs.size() / 2];
-        state.counters["p99_ms"] = delaysMs[std::min(delaysMs.size() - 1, delaysMs.size() * 99 / 100)];
+        state.counters["p99_ms"] =
+            delaysMs[std::min(delaysMs.size() - 1, delaysMs.size() * 99 / 100)];
         state.counters["max_ms"] = delaysMs.back();
         // Each race event travels as a frame of 2 + 79 bytes.
         state.counters["bytes_per_s"] = double(delaysMs.size()) * 81.0 / elapsedS;

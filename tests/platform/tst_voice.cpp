@@ -4,6 +4,7 @@
 // speech-dispatcher to hear the real voice.
 
 #include "platform/sound/CQtVoiceOutput.h"
+#include "platform/sound/CSpeechThread.h"
 #include "platform/sound/SoundLog.h"
 #include "platform/sound/SpeechText.h"
 
@@ -14,13 +15,19 @@
 #include <QList>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextToSpeech>
+#include <QTimer>
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -42,10 +49,26 @@ public:
         connect(this, &QLocalServer::newConnection, this, [this] {
             while (QLocalSocket* client = nextPendingConnection()) {
                 m_clients.append(client);
-                connect(client, &QLocalSocket::readyRead, this, [this, client] { answer(client); });
+                connect(client, &QLocalSocket::readyRead, this, [this, client] {
+                    if (m_answerMs > 0)
+                        QTimer::singleShot(m_answerMs, client, [this, client] { answer(client); });
+                    else
+                        answer(client);
+                });
             }
         });
     }
+
+    // Listens in a folder of its own; the value for SPEECHD_ADDRESS.
+    QByteArray listenForEngines()
+    {
+        const QString socket = m_dir.filePath(QStringLiteral("speechd.sock"));
+        return m_dir.isValid() && listen(socket) ? ("unix_socket:" + socket).toUtf8()
+                                                 : QByteArray();
+    }
+
+    // The engines that have connected so far.
+    int connections() const { return m_clients.size(); }
 
     bool hasWaitingClient() const
     {
@@ -55,12 +78,16 @@ public:
         return false;
     }
 
-    void startAnswering()
+    // Each answer after answerMs.
+    void startAnswering(int answerMs = 0)
     {
         m_answering = true;
+        m_answerMs = answerMs;
         for (QLocalSocket* client : m_clients)
             answer(client);
     }
+
+    void stopAnswering() { m_answering = false; }
 
 private:
     void answer(QLocalSocket* client)
@@ -82,9 +109,81 @@ private:
         }
     }
 
+    QTemporaryDir m_dir;
     QList<QLocalSocket*> m_clients;
     bool m_answering = false;
+    int m_answerMs = 0;
 };
+
+// The threads that run speech code: ours and those the speech library starts from it.
+int speechThreads()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "speech")
+            ++count;
+    }
+    return count;
+}
+
+constexpr int lanes = 8;
+
+// Run in a process of its own: makes the lanes' voices, deletes them after quitAfterMs and
+// destroys the application, as the program does when it quits. Writes how long destroying the
+// application took and how many speech threads were left afterwards.
+int quitWithVoices(int argc, char* argv[], int quitAfterMs)
+{
+    auto application = std::make_unique<QCoreApplication>(argc, argv);
+    {
+        std::vector<std::unique_ptr<CQtVoiceOutput>> voices;
+        for (int lane = 0; lane < lanes; ++lane) {
+            voices.push_back(
+                std::make_unique<CQtVoiceOutput>(QStringList{QStringLiteral("speechd")}));
+            voices.back()->setLocale("de");
+        }
+        QTimer::singleShot(quitAfterMs, application.get(), &QCoreApplication::quit);
+        QCoreApplication::exec();
+    }
+    QElapsedTimer timer;
+    timer.start();
+    application.reset();
+    const qint64 quitMs = timer.elapsed();
+    // An ended thread may still be on its way out of the system.
+    while (speechThreads() > 0 && timer.elapsed() < quitMs + 1000)
+        std::this_thread::yield();
+    std::printf("%lld %d\n", quitMs, speechThreads());
+    return 0;
+}
+
+// Run in a process of its own: threads log while the sound filter goes in. Each message must
+// reach the handler the filter was put in front of.
+int logWhileTheFilterGoesIn(int argc, char* argv[])
+{
+    const QCoreApplication application(argc, argv);
+    static std::atomic<int> reached{0};
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { ++reached; });
+    constexpr int threads = 4;
+    constexpr int messages = 2000;
+    std::atomic<int> started{0};
+    std::vector<std::thread> loggers;
+    for (int thread = 0; thread < threads; ++thread)
+        loggers.emplace_back([&started] {
+            for (int message = 0; message < messages; ++message) {
+                qWarning("a message from a thread");
+                if (message == 0)
+                    ++started;
+            }
+        });
+    while (started < threads)
+        std::this_thread::yield();
+    SoundLog::install();
+    for (std::thread& logger : loggers)
+        logger.join();
+    std::printf("%d of %d\n", reached.load(), threads * messages);
+    return reached == threads * messages ? 0 : 1;
+}
 } // namespace
 
 // Every message that reaches the log, recorded behind the sound filter and passed on.
@@ -108,6 +207,7 @@ private slots:
     }
 
     void cleanupTestCase() { qInstallMessageHandler(testHandler); }
+    void cleanup() { qunsetenv("SPEECHD_ADDRESS"); }
 
     void textsBecomeWords_data()
     {
@@ -329,15 +429,10 @@ private slots:
     {
         if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
             QSKIP("the speech-dispatcher engine is not installed");
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
         FakeSpeechServer server;
-        const QString socket = dir.filePath(QStringLiteral("speechd.sock"));
-        QVERIFY(server.listen(socket));
-        qputenv("SPEECHD_ADDRESS", ("unix_socket:" + socket).toUtf8());
+        QVERIFY(serveEngines(server));
         const int threadsBefore = threadCount();
 
-        constexpr int lanes = 8;
         for (int round = 0; round < 2; ++round) {
             std::vector<std::unique_ptr<CQtVoiceOutput>> voices;
             for (int lane = 0; lane < lanes; ++lane) {
@@ -357,12 +452,123 @@ private slots:
         QVERIFY2(threadCount() - threadsBefore <= 2,
                  qPrintable(QString::number(threadCount() - threadsBefore) + " threads left"));
 
-        // The server answers at last: the engines start, are deleted and their thread ends.
+        // The server answers at last: the engine that had begun starts, is deleted and its
+        // thread ends. The lanes deleted before their engine's turn start none.
         server.startAnswering();
         QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, 30000);
-        qunsetenv("SPEECHD_ADDRESS");
+        QCOMPARE(server.connections(), 1);
+    }
+
+    // Lanes made again while the old lanes' last engine is still ending take their engines to
+    // the same thread: no two speech threads run at once.
+    void lanesMadeAgainWhileAnEngineEndsShareItsThread()
+    {
+        if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
+            QSKIP("the speech-dispatcher engine is not installed");
+        FakeSpeechServer server;
+        QVERIFY(serveEngines(server));
+        server.startAnswering();
+        const int threadsBefore = threadCount();
+        const QStringList engine{QStringLiteral("speechd")};
+
+        auto old = std::make_unique<CQtVoiceOutput>(engine);
+        QSignalSpy oldChecked(old.get(), &CQtVoiceOutput::speechEngineChecked);
+        QVERIFY(oldChecked.isValid());
+        old->setLocale("de");
+        QTRY_COMPARE(oldChecked.count(), 1);
+        QVERIFY(oldChecked.at(0).at(0).toBool());
+        server.stopAnswering();
+        old.reset();
+        QTRY_VERIFY(server.hasWaitingClient()); // the ending engine waits for the server
+
+        const int threadsWhileEnding = threadCount();
+        auto made = std::make_unique<CQtVoiceOutput>(engine);
+        QSignalSpy madeChecked(made.get(), &CQtVoiceOutput::speechEngineChecked);
+        QVERIFY(madeChecked.isValid());
+        made->setLocale("de");
+        QCOMPARE(threadCount(), threadsWhileEnding);
+
+        server.startAnswering();
+        QTRY_COMPARE(madeChecked.count(), 1);
+        QVERIFY(madeChecked.at(0).at(0).toBool());
+        QCOMPARE(server.connections(), 2);
+        made.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threadsBefore, 10000);
+    }
+
+    // The program quits while its lanes' engines start or end: destroying the application ends
+    // the speech thread, waiting for a slow server but never longer than the bound, and no
+    // speech code runs after it.
+    void quittingEndsTheSpeechThread_data()
+    {
+        QTest::addColumn<int>("answerMs"); // -1: never
+        QTest::addColumn<int>("quitAfterMs");
+        QTest::newRow("lanes deleted at once") << 20 << 0;
+        QTest::newRow("while the first engine starts") << 20 << 200;
+        QTest::newRow("after engines started") << 5 << 500;
+        QTest::newRow("a server that never answers") << -1 << 200;
+    }
+    void quittingEndsTheSpeechThread()
+    {
+        QFETCH(int, answerMs);
+        QFETCH(int, quitAfterMs);
+        if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
+            QSKIP("the speech-dispatcher engine is not installed");
+        FakeSpeechServer server;
+        QVERIFY(serveEngines(server));
+        if (answerMs >= 0)
+            server.startAnswering(answerMs);
+        QProcess program;
+        program.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--quit-with-voices"), QString::number(quitAfterMs)});
+        QVERIFY(program.waitForStarted());
+        // Our server answers from this event loop.
+        QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 30000);
+        const QByteArray errors = program.readAllStandardError();
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit, errors.constData());
+        QVERIFY2(program.exitCode() == 0, errors.constData());
+        const QByteArray output = program.readAllStandardOutput().trimmed();
+        const QList<QByteArray> report = output.split(' ');
+        QVERIFY2(report.size() == 2, output.constData());
+        QVERIFY2(report.at(0).toInt() < CSpeechThread::endWaitMs + 1000,
+                 qPrintable("the application took " + report.at(0) + " ms to go"));
+        if (answerMs >= 0)
+            QVERIFY2(report.at(1).toInt() == 0,
+                     qPrintable(report.at(1) + " speech threads outlived the application"));
+    }
+
+    // Threads log while the sound filter goes in, so a message may come before it knows the
+    // handler it stands in front of: that message must reach it all the same.
+    void messagesLoggedWhileTheFilterGoesInAreKept()
+    {
+        QProcess program;
+        program.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--log-while-the-filter-goes-in")});
+        QVERIFY(program.waitForFinished(30000));
+        const QByteArray report = program.readAllStandardOutput() + program.readAllStandardError();
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit, report.constData());
+        QVERIFY2(program.exitCode() == 0, report.constData());
+    }
+
+private:
+    // The speech engines of this process and of the processes it starts reach the server.
+    static bool serveEngines(FakeSpeechServer& server)
+    {
+        const QByteArray address = server.listenForEngines();
+        if (address.isEmpty())
+            return false;
+        qputenv("SPEECHD_ADDRESS", address);
+        return true;
     }
 };
 
-QTEST_MAIN(TestVoice)
+int main(int argc, char* argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--quit-with-voices") == 0)
+        return quitWithVoices(argc, argv, std::atoi(argv[2]));
+    if (argc == 2 && qstrcmp(argv[1], "--log-while-the-filter-goes-in") == 0)
+        return logWhileTheFilterGoesIn(argc, argv);
+    QTEST_MAIN_IMPL(TestVoice)
+}
+
 #include "tst_voice.moc"

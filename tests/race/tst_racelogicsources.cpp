@@ -264,11 +264,11 @@ void TestRaceLogicSources::replacedInterfaceHasAClockOfItsOwn()
     harness.io()->setStampsOnOwnClock(true);
     const int before = CStopWatch::sharedClockMs();
     post(logic, QStringLiteral("i:2@%1").arg(before + 3600 * 1000));
-    // By identity: the new interface may take the old one's memory.
     const QPointer<FakeRacewayIo> oldIo = harness.io();
     logic.vStop();
     logic.vStartQuickRace(harness.race()); // adapts to the raceway: a new interface
-    QVERIFY(harness.io() && harness.io() != oldIo.data());
+    QVERIFY(oldIo.isNull());
+    QVERIFY(harness.io());
     harness.io()->setStampsOnOwnClock(true);
 
     const int newUnitBase = CStopWatch::sharedClockMs() + 2 * 3600 * 1000;

@@ -1,5 +1,7 @@
 #include "CSpeechWorker.h"
 
+#include "CSpeechThread.h"
+
 #include <QLocale>
 #include <QTextToSpeech>
 
@@ -11,8 +13,13 @@ void CSpeechWorker::start()
 {
     const QLocale wanted(m_language);
     for (const QString& engine : m_engines) {
-        auto* speech = new QTextToSpeech(engine, this);
+        QTextToSpeech* speech = nullptr;
+        {
+            const CSpeechThread::EngineCall call;
+            speech = new QTextToSpeech(engine, this);
+        }
         if (speech->state() == QTextToSpeech::BackendError) {
+            const CSpeechThread::EngineCall call;
             delete speech;
             continue;
         }
@@ -26,7 +33,10 @@ void CSpeechWorker::start()
             if (locale.country() == wanted.country())
                 break;
         }
-        speech->setLocale(chosen);
+        {
+            const CSpeechThread::EngineCall call;
+            speech->setLocale(chosen);
+        }
         m_speech = speech;
         connect(m_speech, &QTextToSpeech::stateChanged, this, &CSpeechWorker::onStateChanged);
         emit engineChecked(true, engine);
@@ -42,7 +52,10 @@ void CSpeechWorker::say(int sequence, const QString& words)
         return;
     }
     m_sequence = sequence;
-    m_speech->say(words);
+    {
+        const CSpeechThread::EngineCall call;
+        m_speech->say(words);
+    }
     if (m_speech->state() == QTextToSpeech::BackendError) {
         m_sequence = -1;
         emit finished(sequence);
@@ -52,8 +65,10 @@ void CSpeechWorker::say(int sequence, const QString& words)
 void CSpeechWorker::stop()
 {
     m_sequence = -1;
-    if (m_speech)
-        m_speech->stop();
+    if (!m_speech)
+        return;
+    const CSpeechThread::EngineCall call;
+    m_speech->stop();
 }
 
 void CSpeechWorker::onStateChanged()

@@ -8,9 +8,22 @@
 #include <mutex>
 
 namespace {
-QtMessageHandler previousHandler = nullptr;
+// Held by install() from putting the filter in place until it has stored the handler it
+// replaced: a message logged in between waits for it.
+std::mutex installing;
+std::atomic<QtMessageHandler> previousHandler{nullptr};
 std::atomic<bool> failureTold{false};
 std::atomic<int> failures{0};
+
+QtMessageHandler previous()
+{
+    QtMessageHandler handler = previousHandler.load();
+    if (!handler) {
+        const std::lock_guard<std::mutex> lock(installing);
+        handler = previousHandler.load();
+    }
+    return handler;
+}
 
 void filterSoundFailures(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
@@ -21,18 +34,20 @@ void filterSoundFailures(QtMsgType type, const QMessageLogContext& context, cons
         const QString once = QStringLiteral("Sound is not available (%1); further sound errors "
                                             "are not logged until a sound has played")
                                  .arg(text);
-        previousHandler(QtDebugMsg, context, once);
+        previous()(QtDebugMsg, context, once);
         return;
     }
-    previousHandler(type, context, text);
+    previous()(type, context, text);
 }
 } // namespace
 
 void SoundLog::install()
 {
     static std::once_flag installed;
-    std::call_once(installed,
-                   [] { previousHandler = qInstallMessageHandler(filterSoundFailures); });
+    std::call_once(installed, [] {
+        const std::lock_guard<std::mutex> lock(installing);
+        previousHandler = qInstallMessageHandler(filterSoundFailures);
+    });
 }
 
 int SoundLog::failureCount()
