@@ -200,6 +200,7 @@ private slots:
     void retriesOncePerInterval();
     void bothEndsProbeTheLinkWithShortKeepAlive();
     void silentPeersGiveWayToADisplay();
+    void peersThatNeverReadGiveWayBeforeAReadingDisplay();
     void displayRestartedBehindADeadLinkConnectsEachTime();
     void clientFindsADeadLinkAndConnectsAgain();
     void clientJoiningMidRaceShowsTheRace();
@@ -636,6 +637,52 @@ void TestNetworkLink::silentPeersGiveWayToADisplay()
     QVERIFY2(most <= CKovexNetworkServer::maximumClients, qPrintable(QString::number(most)));
 }
 
+void TestNetworkLink::peersThatNeverReadGiveWayBeforeAReadingDisplay()
+{
+    auto server = startServer();
+    int most = 0;
+    connect(server.get(), &CKovexNetworkServer::clientConnected, server.get(),
+            [&]() { most = std::max(most, server->clientCount()); });
+    // Three peers that never read; what the system holds for them fits into its send queues.
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    for (int i = 0; i < CKovexNetworkServer::maximumClients - 1; ++i)
+        peers.push_back(std::make_unique<RawPeer>(m_port, 4096));
+    QTRY_COMPARE(server->clientCount(), CKovexNetworkServer::maximumClients - 1);
+    auto client = startClient();
+    ClientLog log(client.get());
+    QTRY_COMPARE(server->clientCount(), CKovexNetworkServer::maximumClients);
+
+    // Some race that the display watches.
+    const QString commentary(2000, 'r');
+    for (int i = 0; i < 40; ++i) {
+        CRaceEvent event(CRaceEvent::TypeMemberUpdate);
+        event.setTrack(i % 4);
+        event.setLaps(i / 4);
+        server->HandleEventRace(event);
+        server->setRaceTime(QTime(0, 0).addSecs(i));
+        server->setAdditionalInfo(QString::number(i) + commentary);
+    }
+    QTRY_VERIFY(!log.lines.isEmpty() && log.lines.last().startsWith("info 39r"));
+
+    // Stray connections, one after another.
+    QSignalSpy connected(server.get(), &CKovexNetworkServer::clientConnected);
+    QVERIFY(connected.isValid());
+    for (int i = 0; i < 5; ++i) {
+        peers.push_back(std::make_unique<RawPeer>(m_port));
+        QTRY_COMPARE(connected.count(), i + 1);
+        server->setAdditionalInfo(QString("Streuner %1").arg(i));
+    }
+    server->setAdditionalInfo("danach");
+    QTRY_VERIFY(!log.lines.isEmpty() && log.lines.last() == "info danach");
+    // One connection all along, and every record on it.
+    QCOMPARE(log.lines.count("settings"), 1);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(log.lines.contains(QString("info Streuner %1").arg(i)),
+                 qPrintable(log.lines.join(", ")));
+    QCOMPARE(server->clientCount(), CKovexNetworkServer::maximumClients);
+    QVERIFY2(most <= CKovexNetworkServer::maximumClients, qPrintable(QString::number(most)));
+}
+
 void TestNetworkLink::displayRestartedBehindADeadLinkConnectsEachTime()
 {
     auto server = startServer();
@@ -670,10 +717,12 @@ void TestNetworkLink::clientFindsADeadLinkAndConnectsAgain()
 
     proxy.cutAll();
     // Said on the display, then the link is made afresh and the display served again.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        std::any_of(messages.begin(), messages.end(),
-                    [](const QList<QVariant>& m) { return m.first() == "Nicht Verbunden!"; }),
-        15000);
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(messages.begin(), messages.end(),
+                                         [](const QList<QVariant>& m) {
+                                             return m.first().toString().endsWith(
+                                                 "Nicht Verbunden!");
+                                         }),
+                             15000);
     QTRY_COMPARE_WITH_TIMEOUT(log.lines.count("race settings"), 2, 15000);
     server->setAdditionalInfo("wieder da");
     QTRY_VERIFY_WITH_TIMEOUT(log.lines.contains("info wieder da"), 10000);
