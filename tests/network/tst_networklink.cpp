@@ -203,6 +203,8 @@ private slots:
     void peersThatNeverReadGiveWayBeforeAReadingDisplay();
     void displayRestartedBehindADeadLinkConnectsEachTime();
     void clientFindsADeadLinkAndConnectsAgain();
+    void reasonForALostLinkStaysUntilItIsBack_data();
+    void reasonForALostLinkStaysUntilItIsBack();
     void clientJoiningMidRaceShowsTheRace();
     void settingsFloodIsAppliedOncePerTurn();
     void recordsTheServerSendsPassTheChecks();
@@ -726,6 +728,85 @@ void TestNetworkLink::clientFindsADeadLinkAndConnectsAgain()
     QTRY_COMPARE_WITH_TIMEOUT(log.lines.count("race settings"), 2, 15000);
     server->setAdditionalInfo("wieder da");
     QTRY_VERIFY_WITH_TIMEOUT(log.lines.contains("info wieder da"), 10000);
+}
+
+enum class LinkLoss
+{
+    ServerFallsSilent,
+    ServerCloses,
+    ServerRefuses
+};
+Q_DECLARE_METATYPE(LinkLoss)
+
+void TestNetworkLink::reasonForALostLinkStaysUntilItIsBack_data()
+{
+    QTest::addColumn<LinkLoss>("loss");
+    QTest::addColumn<QString>("reason");
+    const QString interrupted = "Verbindung wurde unterbrochen.";
+    QTest::newRow("server falls silent") << LinkLoss::ServerFallsSilent << interrupted;
+    QTest::newRow("server closes") << LinkLoss::ServerCloses << interrupted;
+    QTest::newRow("server refuses") << LinkLoss::ServerRefuses
+                                    << "Verbindungsanfrage wurde von der Gegenstelle abgelehnt. "
+                                       "Stellen Sie sicher, dass der Server läuft und die "
+                                       "Verbindungseinstellungen korrekt sind.";
+}
+
+void TestNetworkLink::reasonForALostLinkStaysUntilItIsBack()
+{
+    QFETCH(LinkLoss, loss);
+    QFETCH(QString, reason);
+
+    std::unique_ptr<CKovexNetworkServer> server;
+    std::unique_ptr<LossyProxy> proxy;
+    QTcpServer fakeServer;
+    QString address = QString("127.0.0.1:%1").arg(m_port);
+    if (loss == LinkLoss::ServerFallsSilent) {
+        server = startServer();
+        server->setHeartbeatInterval(50);
+        proxy = std::make_unique<LossyProxy>(m_port);
+        address = proxy->address();
+    } else if (loss == LinkLoss::ServerCloses) {
+        QVERIFY(fakeServer.listen(QHostAddress::LocalHost, m_port));
+    }
+    CKovexNetworkClient client(address, &m_clientSettings, &m_clientRaceSettings);
+    client.setRetryInterval(50);
+    client.setSilenceTimeout(500);
+    QStringList shown;
+    connect(&client, &CKovexNetworkClient::debugMessage, &client,
+            [&shown](const QString& text) { shown << text; });
+    const auto connectedAgain = [&shown, &reason]() {
+        const int lost = shown.indexOf(reason);
+        return lost >= 0 && shown.indexOf("Verbunden", lost) > lost;
+    };
+
+    switch (loss) {
+    case LinkLoss::ServerFallsSilent:
+        QTRY_VERIFY_WITH_TIMEOUT(shown.contains("Verbunden"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(server->clientCount(), 1, 10000);
+        shown.clear();
+        proxy->cutAll();
+        break;
+    case LinkLoss::ServerCloses:
+        QTRY_VERIFY(fakeServer.hasPendingConnections());
+        QTRY_VERIFY(shown.contains("Verbunden"));
+        shown.clear();
+        fakeServer.nextPendingConnection()->disconnectFromHost();
+        break;
+    case LinkLoss::ServerRefuses:
+        // A few attempts refused before the server is there.
+        QTRY_VERIFY_WITH_TIMEOUT(shown.filter("Nicht Verbunden!").size() >= 3, 10000);
+        QVERIFY(fakeServer.listen(QHostAddress::LocalHost, m_port));
+        break;
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(connectedAgain(), qPrintable(shown.join(" | ")), 15000);
+
+    // Every state text from the loss until the link is back says why it went down.
+    const int lost = shown.indexOf(reason);
+    const int back = shown.indexOf("Verbunden", lost);
+    const QStringList between = shown.mid(lost + 1, back - lost - 1);
+    QVERIFY2(!between.isEmpty(), qPrintable(shown.join(" | ")));
+    for (const QString& text : between)
+        QVERIFY2(text.startsWith(reason + " \u2013 "), qPrintable(shown.join(" | ")));
 }
 
 void TestNetworkLink::clientJoiningMidRaceShowsTheRace()
