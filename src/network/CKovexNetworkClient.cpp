@@ -315,22 +315,27 @@ void CKovexNetworkClient::applyPending()
     m_appliedInTurn = true;
     QMetaObject::invokeMethod(
         this, [this]() { m_appliedInTurn = false; }, Qt::QueuedConnection);
-    if (m_settingsPending) {
-        m_settingsPending = false;
+    const bool settings = m_settingsPending;
+    const bool raceSettings = m_raceSettingsPending;
+    const bool raceSettingsChange = m_raceSettingsChangedPending;
+    const bool driversAndCars = m_driversAndCarsPending;
+    m_settingsPending = false;
+    m_raceSettingsPending = false;
+    m_raceSettingsChangedPending = false;
+    m_driversAndCarsPending = false;
+    // Both are taken before either is announced: the answer to the settings sees the race
+    // settings that came with them.
+    if (settings)
         takeServerSettings(m_pendingSettings, m_settings);
-        emit settingsChanged();
-    }
-    if (m_raceSettingsPending) {
-        m_raceSettingsPending = false;
+    if (raceSettings)
         *m_raceSettings = m_pendingRaceSettings;
-        // A change rebuilds the lanes, and a race start then names its drivers and cars.
-        if (m_raceSettingsChangedPending)
-            emit raceSettingsChanged();
-        if (m_driversAndCarsPending)
-            emit updateDriversAndCars();
-        m_raceSettingsChangedPending = false;
-        m_driversAndCarsPending = false;
-    }
+    if (settings)
+        emit settingsChanged();
+    // A change may rebuild the lanes, and a race start then names its drivers and cars.
+    if (raceSettingsChange)
+        emit raceSettingsChanged();
+    if (driversAndCars)
+        emit updateDriversAndCars();
 }
 
 void CKovexNetworkClient::onPartialRecordTimeout()

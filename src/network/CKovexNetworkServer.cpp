@@ -398,6 +398,11 @@ void CKovexNetworkServer::onRaceSettingsChanged()
     sendToAll(raceSettingsRecord(false));
 }
 
+void CKovexNetworkServer::forgetLanes()
+{
+    m_laneEvents.clear();
+}
+
 void CKovexNetworkServer::sendAppTerminationNotification()
 {
     QByteArray record;

@@ -67,6 +67,8 @@ public slots:
     void trackPowerNotification(int track, bool on);
     void onSettingsChanged();
     void onRaceSettingsChanged();
+    // The main window built its lanes afresh: what they showed is no longer replayed.
+    void forgetLanes();
     void connectClient();
     void disconnectClient();
     void sessionOpened();
