@@ -131,6 +131,21 @@ private:
     CNetworkFrameReader m_reader;
 };
 
+using RawPeers = std::vector<std::unique_ptr<RawPeer>>;
+
+void addRawPeers(RawPeers* peers, quint16 port, int count, int receiveBuffer = 0)
+{
+    for (int i = 0; i < count; ++i)
+        peers->push_back(std::make_unique<RawPeer>(port, receiveBuffer));
+}
+
+// Keeps in `most` the most connections the server has held at once.
+void trackMostClients(CKovexNetworkServer* server, int* most)
+{
+    QObject::connect(server, &CKovexNetworkServer::clientConnected, server,
+                     [server, most]() { *most = std::max(*most, server->clientCount()); });
+}
+
 int socketOption(QAbstractSocket* socket, int level, int name)
 {
     int value = -1;
@@ -620,19 +635,16 @@ void TestNetworkLink::silentPeersGiveWayToADisplay()
 {
     auto server = startServer();
     int most = 0;
-    connect(server.get(), &CKovexNetworkServer::clientConnected, server.get(),
-            [&]() { most = std::max(most, server->clientCount()); });
-    std::vector<std::unique_ptr<RawPeer>> peers;
-    for (int i = 0; i < CKovexNetworkServer::maximumClients; ++i)
-        peers.push_back(std::make_unique<RawPeer>(m_port));
+    trackMostClients(server.get(), &most);
+    RawPeers peers;
+    addRawPeers(&peers, m_port, CKovexNetworkServer::maximumClients);
     QTRY_COMPARE(server->clientCount(), CKovexNetworkServer::maximumClients);
 
     auto client = startClient();
     ClientLog log(client.get());
     QTRY_VERIFY_WITH_TIMEOUT(log.lines.contains("settings"), 10000);
     // More silent peers: the display may give way to one for a moment, and comes back.
-    for (int i = 0; i < 3; ++i)
-        peers.push_back(std::make_unique<RawPeer>(m_port));
+    addRawPeers(&peers, m_port, 3);
     server->setAdditionalInfo("da");
     QTRY_VERIFY_WITH_TIMEOUT(log.lines.contains("info da"), 10000);
     QTRY_COMPARE(server->clientCount(), CKovexNetworkServer::maximumClients);
@@ -643,12 +655,10 @@ void TestNetworkLink::peersThatNeverReadGiveWayBeforeAReadingDisplay()
 {
     auto server = startServer();
     int most = 0;
-    connect(server.get(), &CKovexNetworkServer::clientConnected, server.get(),
-            [&]() { most = std::max(most, server->clientCount()); });
+    trackMostClients(server.get(), &most);
     // Three peers that never read; what the system holds for them fits into its send queues.
-    std::vector<std::unique_ptr<RawPeer>> peers;
-    for (int i = 0; i < CKovexNetworkServer::maximumClients - 1; ++i)
-        peers.push_back(std::make_unique<RawPeer>(m_port, 4096));
+    RawPeers peers;
+    addRawPeers(&peers, m_port, CKovexNetworkServer::maximumClients - 1, 4096);
     QTRY_COMPARE(server->clientCount(), CKovexNetworkServer::maximumClients - 1);
     auto client = startClient();
     ClientLog log(client.get());
@@ -670,7 +680,7 @@ void TestNetworkLink::peersThatNeverReadGiveWayBeforeAReadingDisplay()
     QSignalSpy connected(server.get(), &CKovexNetworkServer::clientConnected);
     QVERIFY(connected.isValid());
     for (int i = 0; i < 5; ++i) {
-        peers.push_back(std::make_unique<RawPeer>(m_port));
+        addRawPeers(&peers, m_port, 1);
         QTRY_COMPARE(connected.count(), i + 1);
         server->setAdditionalInfo(QString("Streuner %1").arg(i));
     }
