@@ -790,12 +790,18 @@ void TestNetworkLink::reasonForALostLinkStaysUntilItIsBack()
     };
 
     switch (loss) {
-    case LinkLoss::ServerFallsSilent:
-        QTRY_VERIFY_WITH_TIMEOUT(shown.contains("Verbunden"), 10000);
+    case LinkLoss::ServerFallsSilent: {
+        // The first heartbeat goes before anything sent later: once that has come, the client
+        // knows that silence means a dead link.
+        QSignalSpy said(&client, &CKovexNetworkClient::raceInfoText);
+        QVERIFY(said.isValid());
         QTRY_COMPARE_WITH_TIMEOUT(server->clientCount(), 1, 10000);
+        server->setAdditionalInfo("da");
+        QTRY_COMPARE_WITH_TIMEOUT(said.count(), 1, 10000);
         shown.clear();
         proxy->cutAll();
         break;
+    }
     case LinkLoss::ServerCloses:
         QTRY_VERIFY(fakeServer.hasPendingConnections());
         QTRY_VERIFY(shown.contains("Verbunden"));
