@@ -188,6 +188,8 @@ void CKovexMain::connectServerMode()
             &CKovexNetworkServer::onSettingsChanged);
     connect(window, &CKovexMainDialog::raceSettingsChanged, server,
             &CKovexNetworkServer::onRaceSettingsChanged);
+    // Lanes built afresh show no race: a display that joins then does not either.
+    connect(window, &CKovexMainDialog::racewayChanged, server, &CKovexNetworkServer::forgetLanes);
 
     connect(window, &CKovexMainDialog::raceStartRecordedRace, logic,
             &CRaceLogic::vStartRecordedRace);
@@ -269,10 +271,12 @@ void CKovexMain::connectClientMode()
     connect(client, &CKovexNetworkClient::UpdateRaceTime, window, &CKovexMainDialog::setRaceTime);
     connect(client, &CKovexNetworkClient::raceInfoText, window,
             &CKovexMainDialog::setAdditionalInfo);
+    // The main instance sends its settings and race settings when they were accepted there: the
+    // display applies them as that main window did.
     connect(client, &CKovexNetworkClient::settingsChanged, window,
-            &CKovexMainDialog::onSettingsChanged);
+            &CKovexMainDialog::applySettings);
     connect(client, &CKovexNetworkClient::raceSettingsChanged, window,
-            &CKovexMainDialog::onRaceSettingsChanged);
+            &CKovexMainDialog::applyRaceSettings);
     connect(client, &CKovexNetworkClient::updateDriversAndCars, window,
             &CKovexMainDialog::vPublishDriversAndCarsToTrackDisplays);
     connect(client, &CKovexNetworkClient::debugMessage, this, &CKovexMain::debugMessage);

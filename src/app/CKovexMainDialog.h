@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CRaceEvent.h"
+#include "model/CRaceway.h"
 #include "race/CRaceManagementCommand.h"
 #include "race/CRaceManagementProgress.h"
 
@@ -30,7 +31,6 @@ class CRaceSettings;
 class CRaceStartDlg;
 class CRaceStoreDlg;
 class CRaceSummaryDialog;
-class CRaceway;
 class CRacewayList;
 class CSettingsData;
 class CSoundHandler;
@@ -187,6 +187,12 @@ public slots:
     void enableClientMode();
     void onSettingsChanged();
     void onRaceSettingsChanged();
+    // Accepted settings, here or on the main instance: applied whole, the lanes built afresh.
+    void applySettings();
+    // Accepted race settings, here or on the main instance: the lanes are built afresh for
+    // another raceway only; on the same one they keep what they show, a finished race too, and
+    // the information frame names the new conditions.
+    void applyRaceSettings();
     void vPublishDriversAndCarsToTrackDisplays();
     void publishDriverAndCarModelToTrackDisplays();
     void setUiTournamentRaceStarted();
@@ -304,6 +310,8 @@ private:
     std::unique_ptr<CSoundHandler> m_soundHandler;
     std::unique_ptr<CDisplayKeepAwake> m_keepAwake;
     QrCodeReader m_qrCodeReader;
+    // The raceway the lanes were built for.
+    CRaceway m_lanesRaceway;
     bool m_raceRunning = false;
     bool m_racePaused = false;
     bool m_clientMode = false;

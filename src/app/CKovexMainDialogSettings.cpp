@@ -66,8 +66,7 @@ void CKovexMainDialog::showSettings()
 void CKovexMainDialog::applySettingsDialogResult(int result)
 {
     if (result == QDialog::Accepted) {
-        onSettingsChanged();
-        onRaceSettingsChanged();
+        applySettings();
         emit settingsChanged();
         emit raceSettingsChanged();
         return;
@@ -81,14 +80,24 @@ void CKovexMainDialog::showRaceSettings()
 {
     if (m_clientMode || m_raceRunning)
         return;
-    const CRaceway before = m_raceSettings->raceway();
     if (m_raceSettingsDialog->execDialog() != QDialog::Accepted)
         return;
-    if (!(m_raceSettings->raceway() == before))
+    applyRaceSettings();
+    emit raceSettingsChanged();
+}
+
+void CKovexMainDialog::applySettings()
+{
+    onSettingsChanged();
+    onRaceSettingsChanged();
+}
+
+void CKovexMainDialog::applyRaceSettings()
+{
+    if (!(m_raceSettings->raceway() == m_lanesRaceway))
         onRaceSettingsChanged();
     else
         m_infoFrame->updateRaceInfo(m_raceSettings);
-    emit raceSettingsChanged();
 }
 
 void CKovexMainDialog::showRaceAnalyzer()
@@ -117,6 +126,7 @@ void CKovexMainDialog::onRaceSettingsChanged()
 
 void CKovexMainDialog::adaptToRaceway(const CRaceway& raceway)
 {
+    m_lanesRaceway = raceway;
     rebuildTrackDisplays(raceway.numberOfTracks(), raceway.numberOfSectors());
     m_simulator->adaptToRaceway(raceway);
     updateLanePowerMenu(raceway);

@@ -142,11 +142,21 @@ void CKovexNetworkClient::handleConnectionError(QAbstractSocket::SocketError err
         break;
     }
     m_lastError = text;
+    m_linkDownReason = text;
     qDebug().noquote() << text;
     if (int(error) != m_lastErrorCode)
         emit debugMessage(text);
     m_lastErrorCode = int(error);
     scheduleRetry();
+}
+
+void CKovexNetworkClient::emitStateText(const QString& text)
+{
+    // The state changes every attempt; why the link is down stays on the display beside it.
+    if (m_linkDownReason.isEmpty())
+        emit debugMessage(text);
+    else
+        emit debugMessage(QStringLiteral("%1 \u2013 %2").arg(m_linkDownReason, text));
 }
 
 void CKovexNetworkClient::handleSateChanged(QAbstractSocket::SocketState state)
@@ -156,21 +166,22 @@ void CKovexNetworkClient::handleSateChanged(QAbstractSocket::SocketState state)
     case QAbstractSocket::UnconnectedState:
         // A new connection starts a new stream of frames.
         forgetStream();
-        emit debugMessage(tr("Nicht Verbunden!"));
+        emitStateText(tr("Nicht Verbunden!"));
         break;
     case QAbstractSocket::HostLookupState:
-        emit debugMessage(tr("suche Host Namen ..."));
+        emitStateText(tr("suche Host Namen ..."));
         break;
     case QAbstractSocket::ConnectingState:
-        emit debugMessage(tr("suche Verbindung zum Server ..."));
+        emitStateText(tr("suche Verbindung zum Server ..."));
         break;
     case QAbstractSocket::ConnectedState:
         forgetStream();
         CNetworkKeepAlive::enable(m_socket);
+        m_linkDownReason.clear();
         emit debugMessage(tr("Verbunden"));
         break;
     case QAbstractSocket::ClosingState:
-        emit debugMessage(tr("Verbindung wird beendet ..."));
+        emitStateText(tr("Verbindung wird beendet ..."));
         break;
     case QAbstractSocket::BoundState:
     case QAbstractSocket::ListeningState:
@@ -304,22 +315,27 @@ void CKovexNetworkClient::applyPending()
     m_appliedInTurn = true;
     QMetaObject::invokeMethod(
         this, [this]() { m_appliedInTurn = false; }, Qt::QueuedConnection);
-    if (m_settingsPending) {
-        m_settingsPending = false;
+    const bool settings = m_settingsPending;
+    const bool raceSettings = m_raceSettingsPending;
+    const bool raceSettingsChange = m_raceSettingsChangedPending;
+    const bool driversAndCars = m_driversAndCarsPending;
+    m_settingsPending = false;
+    m_raceSettingsPending = false;
+    m_raceSettingsChangedPending = false;
+    m_driversAndCarsPending = false;
+    // Both are taken before either is announced: the answer to the settings sees the race
+    // settings that came with them.
+    if (settings)
         takeServerSettings(m_pendingSettings, m_settings);
-        emit settingsChanged();
-    }
-    if (m_raceSettingsPending) {
-        m_raceSettingsPending = false;
+    if (raceSettings)
         *m_raceSettings = m_pendingRaceSettings;
-        // A change rebuilds the lanes, and a race start then names its drivers and cars.
-        if (m_raceSettingsChangedPending)
-            emit raceSettingsChanged();
-        if (m_driversAndCarsPending)
-            emit updateDriversAndCars();
-        m_raceSettingsChangedPending = false;
-        m_driversAndCarsPending = false;
-    }
+    if (settings)
+        emit settingsChanged();
+    // A change may rebuild the lanes, and a race start then names its drivers and cars.
+    if (raceSettingsChange)
+        emit raceSettingsChanged();
+    if (driversAndCars)
+        emit updateDriversAndCars();
 }
 
 void CKovexNetworkClient::onPartialRecordTimeout()
@@ -338,6 +354,7 @@ void CKovexNetworkClient::onSilenceTimeout()
     // The server's heartbeats stopped: its close will never come.
     qDebug() << "CKovexNetworkClient: the server fell silent; reconnecting";
     m_lastError = tr("Verbindung wurde unterbrochen.");
+    m_linkDownReason = m_lastError;
     emit debugMessage(m_lastError);
     m_lastErrorCode = -1;
     m_socket->abort();

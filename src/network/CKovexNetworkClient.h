@@ -15,10 +15,11 @@ struct CDisplayRecord;
 
 // The display side of the display link: connects to the main instance's display server, turns
 // its records into signals and takes over its settings and race settings in memory. It retries
-// once a second for as long as the program runs. A link that falls silent is found dead by
-// keep-alive, and, once the server has shown that it sends heartbeats, by their absence. Each
-// turn of the event loop handles a bounded share of what arrived; runs of settings and race
-// settings are applied once per turn, the latest of each.
+// once a second for as long as the program runs; until the link is up again, each state text it
+// reports says why it went down. A link that falls silent is found dead by keep-alive, and, once
+// the server has shown that it sends heartbeats, by their absence. Each turn of the event loop
+// handles a bounded share of what arrived; runs of settings and race settings are applied once
+// per turn, the latest of each.
 class CKovexNetworkClient : public QObject
 {
     Q_OBJECT
@@ -83,6 +84,7 @@ private:
     void onPartialRecordTimeout();
     void onSilenceTimeout();
     void scheduleRetry();
+    void emitStateText(const QString& text);
     void forgetStream();
     void applyRecord(const CDisplayRecord& record);
     void keepPending(const CDisplayRecord& record);
@@ -110,6 +112,8 @@ private:
     bool m_driversAndCarsPending = false;
     bool m_appliedInTurn = false;
     QString m_lastError;
+    // Why the link went down, said with every state text until it is up again.
+    QString m_linkDownReason;
     QString m_host;
     quint16 m_port = defaultPort;
     bool m_addressValid = false;

@@ -2,6 +2,7 @@
 
 #include "CNetworkKeepAlive.h"
 #include "CNetworkRecord.h"
+#include "CSocketBacklog.h"
 #include "model/CRaceSettings.h"
 #include "model/CSettingsData.h"
 #include "race/LightsAction.h"
@@ -126,13 +127,14 @@ void CKovexNetworkServer::connectClient()
 
 void CKovexNetworkServer::makeRoom()
 {
-    // What a peer has taken: written to it less what still waits in its buffer. Of equals the
-    // newest gives way, so a display that was there first stays.
+    // What a peer has taken: written to it less what still waits for it in our buffer and in
+    // the system's send queue. Of equals the newest gives way.
     int victim = -1;
     qint64 least = 0;
     for (int i = m_clients.size() - 1; i >= 0; --i) {
         const Client& client = m_clients.at(i);
-        const qint64 taken = client.socket ? client.written - client.socket->bytesToWrite() : -1;
+        const qint64 taken =
+            client.socket ? client.written - CSocketBacklog::waitingBytes(client.socket) : -1;
         if (victim < 0 || taken < least) {
             victim = i;
             least = taken;
@@ -394,6 +396,11 @@ void CKovexNetworkServer::onSettingsChanged()
 void CKovexNetworkServer::onRaceSettingsChanged()
 {
     sendToAll(raceSettingsRecord(false));
+}
+
+void CKovexNetworkServer::forgetLanes()
+{
+    m_laneEvents.clear();
 }
 
 void CKovexNetworkServer::sendAppTerminationNotification()

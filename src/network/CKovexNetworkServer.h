@@ -27,10 +27,11 @@ class CKovexNetworkServer : public QObject
 
 public:
     static constexpr quint16 defaultPort = 47624;
-    // A few display PCs may watch at once. When all places are taken, the connection that has
-    // taken the fewest bytes (the newest of those) gives way to the newcomer: a dead or idle
-    // connection can never keep a real display out, and a display that has been watching for a
-    // while is never pushed out by a burst of stray connections.
+    // A few display PCs may watch at once. When all places are taken, the connection whose peer
+    // has taken the fewest bytes gives way to the newcomer, the newest of equals. A byte counts
+    // as taken once the peer has acknowledged it: dead peers and peers that stopped reading give
+    // way before a display that reads. A peer that reads counts as much as a display, so one
+    // that reads and connects again and again can keep a display out.
     static constexpr int maximumClients = 4;
     static constexpr int defaultHeartbeatIntervalMs = 2000;
     // A client that does not read falls behind; past this many unsent bytes it is dropped.
@@ -66,6 +67,8 @@ public slots:
     void trackPowerNotification(int track, bool on);
     void onSettingsChanged();
     void onRaceSettingsChanged();
+    // The main window built its lanes afresh: what they showed is no longer replayed.
+    void forgetLanes();
     void connectClient();
     void disconnectClient();
     void sessionOpened();

@@ -1,3 +1,4 @@
+#include "RecordingVoice.h"
 #include "app/CKovexMain.h"
 #include "app/CKovexMainDialog.h"
 #include "app/CRichLabel.h"
@@ -8,9 +9,16 @@
 #include "io/CLtAt2560Io.h"
 #include "io/PtyDevice.h"
 #include "model/CRaceway.h"
+#include "network/CKovexNetworkClient.h"
+#include "network/CKovexNetworkServer.h"
+#include "race/CRaceLogic.h"
+#include "race/FakeRacewayIo.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTcpServer>
@@ -28,6 +36,8 @@ class TestDisplayLink : public QObject
 private slots:
     void cleanup();
     void raceOnTheMainInstanceShowsOnTheClient();
+    void displaysShowWhatTheMainWindowShows_data();
+    void displaysShowWhatTheMainWindowShows();
 
 private:
     static quint16 freeLoopbackPort();
@@ -37,6 +47,9 @@ private:
     static int laneCount(CKovexMainDialog* window);
     // The laps that lane 1 to 8 shows.
     static QString lapsShown(CKovexMainDialog* window, int lane);
+    // Laps, position, state and best lap of every lane.
+    static QStringList lanesShown(CKovexMainDialog* window);
+    static std::unique_ptr<CKovexMain> startDisplay(quint16 port);
 };
 
 void TestDisplayLink::cleanup()
@@ -96,6 +109,23 @@ QString TestDisplayLink::lapsShown(CKovexMainDialog* window, int lane)
     return display ? display->lapsLabel()->text() : QString();
 }
 
+QStringList TestDisplayLink::lanesShown(CKovexMainDialog* window)
+{
+    QStringList lanes;
+    for (int lane = 0; CTrackDisplay* display = window->laneDisplay(lane); ++lane)
+        lanes << QStringList({display->lapsLabel()->text(), display->positionLabel()->text(),
+                              display->statusLabel()->text(), display->bestLapLabel()->text()})
+                     .join(QLatin1Char(' '));
+    return lanes;
+}
+
+std::unique_ptr<CKovexMain> TestDisplayLink::startDisplay(quint16 port)
+{
+    return std::make_unique<CKovexMain>(
+        nullptr, CCommandLineOptions({QStringLiteral("kurvomat"), QStringLiteral("--connect"),
+                                      QStringLiteral("127.0.0.1:%1").arg(port)}));
+}
+
 void TestDisplayLink::raceOnTheMainInstanceShowsOnTheClient()
 {
     PtyDevice pty;
@@ -150,6 +180,78 @@ void TestDisplayLink::raceOnTheMainInstanceShowsOnTheClient()
     mainInstance.terminate();
     QVERIFY(mainInstance.waitForFinished(20000));
     QCOMPARE(mainInstance.exitStatus(), QProcess::NormalExit);
+}
+
+void TestDisplayLink::displaysShowWhatTheMainWindowShows_data()
+{
+    QTest::addColumn<int>("accepted");
+    QTest::addColumn<bool>("raceStaysShown");
+    QTest::newRow("race settings accepted") << int(CKovexMainDialog::RaceSettingsAction) << true;
+    QTest::newRow("settings accepted") << int(CKovexMainDialog::SettingsAction) << false;
+}
+
+void TestDisplayLink::displaysShowWhatTheMainWindowShows()
+{
+    QFETCH(int, accepted);
+    QFETCH(bool, raceStaysShown);
+
+    CFakeDialogs dialogs;
+    // Lanes that speak would start a speech engine for each of the three instances.
+    QStringList spoken;
+    RecordingVoice::install(spoken);
+    const auto silence = qScopeGuard([] { RecordingVoice::uninstall(); });
+    const quint16 port = freeLoopbackPort();
+    // The main instance in this process too, on a fake interface.
+    CKovexMain main(nullptr,
+                    CCommandLineOptions({QStringLiteral("kurvomat"), QStringLiteral("--port"),
+                                         QString::number(port)}));
+    QPointer<FakeRacewayIo> board;
+    main.raceLogic()->setIoCreator([&board](const CRaceway&) {
+        auto io = std::make_unique<FakeRacewayIo>();
+        io->setReportsCrossings(true);
+        board = io.get();
+        return std::unique_ptr<CRacewayIo>(std::move(io));
+    });
+    QTRY_VERIFY(main.isStarted());
+    QVERIFY(board);
+    CKovexMainDialog* window = main.mainWindow();
+    const auto display = startDisplay(port);
+    QTRY_COMPARE(main.networkServer()->clientCount(), 1);
+
+    // Five laps on lane 1 and four on lane 2, while the display watches.
+    window->quickRaceTrigger();
+    QVERIFY(window->isRaceRunning());
+    const int lane1 = CRacewayIo::trackSensorIndex(0);
+    const int lane2 = CRacewayIo::trackSensorIndex(1);
+    for (int crossing = 0; crossing <= 5; ++crossing)
+        board->sendDriveThrough(crossing < 5 ? FakeRacewayIo::inputs({lane1, lane2})
+                                             : FakeRacewayIo::inputs({lane1}),
+                                1000 + 4000 * crossing);
+    window->quickRaceTrigger();
+    QVERIFY(!window->isRaceRunning());
+    QCOMPARE(lapsShown(window, 1), CTrackDisplay::lapsText(5));
+    QCOMPARE(lapsShown(window, 2), CTrackDisplay::lapsText(4));
+    const QStringList finished = lanesShown(window);
+    QTRY_COMPARE(lanesShown(display->mainWindow()), finished);
+
+    QTimer::singleShot(0, window, []() {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    window->action(CKovexMainDialog::Action(accepted))->trigger();
+    QCOMPARE(lanesShown(window) == finished, raceStaysShown);
+
+    const auto late = startDisplay(port);
+    QTRY_COMPARE(main.networkServer()->clientCount(), 2);
+    // A text after everything else: once a display shows it, it has had the rest.
+    QSignalSpy lateSaid(late->networkClient(), &CKovexNetworkClient::raceInfoText);
+    QSignalSpy said(display->networkClient(), &CKovexNetworkClient::raceInfoText);
+    QVERIFY(lateSaid.isValid() && said.isValid());
+    emit main.raceLogic()->raceInfoText(QStringLiteral("Alles gesendet"));
+    QTRY_VERIFY(!said.isEmpty() && said.last().first() == QStringLiteral("Alles gesendet"));
+    QTRY_VERIFY(!lateSaid.isEmpty() && lateSaid.last().first() == QStringLiteral("Alles gesendet"));
+    QCOMPARE(lanesShown(display->mainWindow()), lanesShown(window));
+    QCOMPARE(lanesShown(late->mainWindow()), lanesShown(window));
 }
 
 QTEST_MAIN(TestDisplayLink)

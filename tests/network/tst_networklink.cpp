@@ -131,6 +131,21 @@ private:
     CNetworkFrameReader m_reader;
 };
 
+using RawPeers = std::vector<std::unique_ptr<RawPeer>>;
+
+void addRawPeers(RawPeers* peers, quint16 port, int count, int receiveBuffer = 0)
+{
+    for (int i = 0; i < count; ++i)
+        peers->push_back(std::make_unique<RawPeer>(port, receiveBuffer));
+}
+
+// Keeps in `most` the most connections the server has held at once.
+void trackMostClients(CKovexNetworkServer* server, int* most)
+{
+    QObject::connect(server, &CKovexNetworkServer::clientConnected, server,
+                     [server, most]() { *most = std::max(*most, server->clientCount()); });
+}
+
 int socketOption(QAbstractSocket* socket, int level, int name)
 {
     int value = -1;
@@ -200,8 +215,11 @@ private slots:
     void retriesOncePerInterval();
     void bothEndsProbeTheLinkWithShortKeepAlive();
     void silentPeersGiveWayToADisplay();
+    void peersThatNeverReadGiveWayBeforeAReadingDisplay();
     void displayRestartedBehindADeadLinkConnectsEachTime();
     void clientFindsADeadLinkAndConnectsAgain();
+    void reasonForALostLinkStaysUntilItIsBack_data();
+    void reasonForALostLinkStaysUntilItIsBack();
     void clientJoiningMidRaceShowsTheRace();
     void settingsFloodIsAppliedOncePerTurn();
     void recordsTheServerSendsPassTheChecks();
@@ -617,22 +635,63 @@ void TestNetworkLink::silentPeersGiveWayToADisplay()
 {
     auto server = startServer();
     int most = 0;
-    connect(server.get(), &CKovexNetworkServer::clientConnected, server.get(),
-            [&]() { most = std::max(most, server->clientCount()); });
-    std::vector<std::unique_ptr<RawPeer>> peers;
-    for (int i = 0; i < CKovexNetworkServer::maximumClients; ++i)
-        peers.push_back(std::make_unique<RawPeer>(m_port));
+    trackMostClients(server.get(), &most);
+    RawPeers peers;
+    addRawPeers(&peers, m_port, CKovexNetworkServer::maximumClients);
     QTRY_COMPARE(server->clientCount(), CKovexNetworkServer::maximumClients);
 
     auto client = startClient();
     ClientLog log(client.get());
     QTRY_VERIFY_WITH_TIMEOUT(log.lines.contains("settings"), 10000);
     // More silent peers: the display may give way to one for a moment, and comes back.
-    for (int i = 0; i < 3; ++i)
-        peers.push_back(std::make_unique<RawPeer>(m_port));
+    addRawPeers(&peers, m_port, 3);
     server->setAdditionalInfo("da");
     QTRY_VERIFY_WITH_TIMEOUT(log.lines.contains("info da"), 10000);
     QTRY_COMPARE(server->clientCount(), CKovexNetworkServer::maximumClients);
+    QVERIFY2(most <= CKovexNetworkServer::maximumClients, qPrintable(QString::number(most)));
+}
+
+void TestNetworkLink::peersThatNeverReadGiveWayBeforeAReadingDisplay()
+{
+    auto server = startServer();
+    int most = 0;
+    trackMostClients(server.get(), &most);
+    // Three peers that never read; what the system holds for them fits into its send queues.
+    RawPeers peers;
+    addRawPeers(&peers, m_port, CKovexNetworkServer::maximumClients - 1, 4096);
+    QTRY_COMPARE(server->clientCount(), CKovexNetworkServer::maximumClients - 1);
+    auto client = startClient();
+    ClientLog log(client.get());
+    QTRY_COMPARE(server->clientCount(), CKovexNetworkServer::maximumClients);
+
+    // Some race that the display watches.
+    const QString commentary(2000, 'r');
+    for (int i = 0; i < 40; ++i) {
+        CRaceEvent event(CRaceEvent::TypeMemberUpdate);
+        event.setTrack(i % 4);
+        event.setLaps(i / 4);
+        server->HandleEventRace(event);
+        server->setRaceTime(QTime(0, 0).addSecs(i));
+        server->setAdditionalInfo(QString::number(i) + commentary);
+    }
+    QTRY_VERIFY(!log.lines.isEmpty() && log.lines.last().startsWith("info 39r"));
+
+    // Stray connections, one after another.
+    QSignalSpy connected(server.get(), &CKovexNetworkServer::clientConnected);
+    QVERIFY(connected.isValid());
+    for (int i = 0; i < 5; ++i) {
+        addRawPeers(&peers, m_port, 1);
+        QTRY_COMPARE(connected.count(), i + 1);
+        server->setAdditionalInfo(QString("Streuner %1").arg(i));
+    }
+    server->setAdditionalInfo("danach");
+    QTRY_VERIFY(!log.lines.isEmpty() && log.lines.last() == "info danach");
+    // One connection all along, and every record on it.
+    QCOMPARE(log.lines.count("settings"), 1);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY2(log.lines.contains(QString("info Streuner %1").arg(i)),
+                 qPrintable(log.lines.join(", ")));
+    QCOMPARE(server->clientCount(), CKovexNetworkServer::maximumClients);
     QVERIFY2(most <= CKovexNetworkServer::maximumClients, qPrintable(QString::number(most)));
 }
 
@@ -670,13 +729,100 @@ void TestNetworkLink::clientFindsADeadLinkAndConnectsAgain()
 
     proxy.cutAll();
     // Said on the display, then the link is made afresh and the display served again.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        std::any_of(messages.begin(), messages.end(),
-                    [](const QList<QVariant>& m) { return m.first() == "Nicht Verbunden!"; }),
-        15000);
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(messages.begin(), messages.end(),
+                                         [](const QList<QVariant>& m) {
+                                             return m.first().toString().endsWith(
+                                                 "Nicht Verbunden!");
+                                         }),
+                             15000);
     QTRY_COMPARE_WITH_TIMEOUT(log.lines.count("race settings"), 2, 15000);
     server->setAdditionalInfo("wieder da");
     QTRY_VERIFY_WITH_TIMEOUT(log.lines.contains("info wieder da"), 10000);
+}
+
+enum class LinkLoss
+{
+    ServerFallsSilent,
+    ServerCloses,
+    ServerRefuses
+};
+Q_DECLARE_METATYPE(LinkLoss)
+
+void TestNetworkLink::reasonForALostLinkStaysUntilItIsBack_data()
+{
+    QTest::addColumn<LinkLoss>("loss");
+    QTest::addColumn<QString>("reason");
+    const QString interrupted = "Verbindung wurde unterbrochen.";
+    QTest::newRow("server falls silent") << LinkLoss::ServerFallsSilent << interrupted;
+    QTest::newRow("server closes") << LinkLoss::ServerCloses << interrupted;
+    QTest::newRow("server refuses") << LinkLoss::ServerRefuses
+                                    << "Verbindungsanfrage wurde von der Gegenstelle abgelehnt. "
+                                       "Stellen Sie sicher, dass der Server läuft und die "
+                                       "Verbindungseinstellungen korrekt sind.";
+}
+
+void TestNetworkLink::reasonForALostLinkStaysUntilItIsBack()
+{
+    QFETCH(LinkLoss, loss);
+    QFETCH(QString, reason);
+
+    std::unique_ptr<CKovexNetworkServer> server;
+    std::unique_ptr<LossyProxy> proxy;
+    QTcpServer fakeServer;
+    QString address = QString("127.0.0.1:%1").arg(m_port);
+    if (loss == LinkLoss::ServerFallsSilent) {
+        server = startServer();
+        server->setHeartbeatInterval(50);
+        proxy = std::make_unique<LossyProxy>(m_port);
+        address = proxy->address();
+    } else if (loss == LinkLoss::ServerCloses) {
+        QVERIFY(fakeServer.listen(QHostAddress::LocalHost, m_port));
+    }
+    CKovexNetworkClient client(address, &m_clientSettings, &m_clientRaceSettings);
+    client.setRetryInterval(50);
+    client.setSilenceTimeout(500);
+    QStringList shown;
+    connect(&client, &CKovexNetworkClient::debugMessage, &client,
+            [&shown](const QString& text) { shown << text; });
+    const auto connectedAgain = [&shown, &reason]() {
+        const int lost = shown.indexOf(reason);
+        return lost >= 0 && shown.indexOf("Verbunden", lost) > lost;
+    };
+
+    switch (loss) {
+    case LinkLoss::ServerFallsSilent: {
+        // The first heartbeat goes before anything sent later: once that has come, the client
+        // knows that silence means a dead link.
+        QSignalSpy said(&client, &CKovexNetworkClient::raceInfoText);
+        QVERIFY(said.isValid());
+        QTRY_COMPARE_WITH_TIMEOUT(server->clientCount(), 1, 10000);
+        server->setAdditionalInfo("da");
+        QTRY_COMPARE_WITH_TIMEOUT(said.count(), 1, 10000);
+        shown.clear();
+        proxy->cutAll();
+        break;
+    }
+    case LinkLoss::ServerCloses:
+        QTRY_VERIFY(fakeServer.hasPendingConnections());
+        QTRY_VERIFY(shown.contains("Verbunden"));
+        shown.clear();
+        fakeServer.nextPendingConnection()->disconnectFromHost();
+        break;
+    case LinkLoss::ServerRefuses:
+        // A few attempts refused before the server is there.
+        QTRY_VERIFY_WITH_TIMEOUT(shown.filter("Nicht Verbunden!").size() >= 3, 10000);
+        QVERIFY(fakeServer.listen(QHostAddress::LocalHost, m_port));
+        break;
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(connectedAgain(), qPrintable(shown.join(" | ")), 15000);
+
+    // Every state text from the loss until the link is back says why it went down.
+    const int lost = shown.indexOf(reason);
+    const int back = shown.indexOf("Verbunden", lost);
+    const QStringList between = shown.mid(lost + 1, back - lost - 1);
+    QVERIFY2(!between.isEmpty(), qPrintable(shown.join(" | ")));
+    for (const QString& text : between)
+        QVERIFY2(text.startsWith(reason + " \u2013 "), qPrintable(shown.join(" | ")));
 }
 
 void TestNetworkLink::clientJoiningMidRaceShowsTheRace()
