@@ -47,7 +47,9 @@ void CRichComboBox::setColor(const QString& name)
 
 QSize CRichComboBox::sizeHint() const
 {
-    return {50, QComboBox::minimumSizeHint().height()};
+    // QComboBox keeps its first minimum size hint through a change of font; its size hint
+    // follows the point size.
+    return {50, QComboBox::sizeHint().height()};
 }
 
 QSize CRichComboBox::minimumSizeHint() const
