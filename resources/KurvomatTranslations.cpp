@@ -31,4 +31,10 @@ bool loadQt(QTranslator& translator, const QString& language)
                            QLibraryInfo::location(QLibraryInfo::TranslationsPath));
 }
 
+QLocale interfaceLocale(const QString& language)
+{
+    const QLocale wanted(language);
+    return QLocale().language() == wanted.language() ? QLocale() : wanted;
+}
+
 } // namespace KurvomatTranslations

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 class QTranslator;
@@ -17,5 +18,9 @@ bool load(QTranslator& translator, const QString& language);
 // message box buttons and file dialogs, from the Qt installation. False where there is none
 // (English needs none).
 bool loadQt(QTranslator& translator, const QString& language);
+
+// The locale of the interface language ("de", "en_US"): the default locale where it speaks that
+// language already (so "de_AT" keeps its own forms), else the language's own.
+QLocale interfaceLocale(const QString& language);
 
 } // namespace KurvomatTranslations

@@ -2,11 +2,14 @@
 
 #include "CClickableLabel.h"
 #include "model/CRaceSettings.h"
+#include "platform/dialogs/ScreenFit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+
+#include <algorithm>
 
 CInfoFrame::CInfoFrame(QWidget* parent) : QWidget(parent)
 {
@@ -34,10 +37,10 @@ CInfoFrame::CInfoFrame(QWidget* parent) : QWidget(parent)
 
     // Messages may carry driver names typed by the operator: never read as rich text.
     m_additionalInfo = new CClickableLabel(m_groupBox);
-    m_additionalInfo->setTextFormat(Qt::PlainText);
-    m_additionalInfo->setStyleSheet(QStringLiteral("QLabel {color: red}"));
-    m_additionalInfo->setWordWrap(true);
+    messageLine(m_additionalInfo, QStringLiteral("red"));
     m_additionalInfo->setMinimumSize(0, 27);
+    // A hint of the window itself, set apart from the messages of the race.
+    m_screenNote = messageLine(new QLabel(m_groupBox), QStringLiteral("#FF9933"));
 
     QLabel* const captions[] = {m_racewayCaption,      m_startConditionCaption,
                                 m_endConditionCaption, m_winningConditionCaption,
@@ -48,11 +51,13 @@ CInfoFrame::CInfoFrame(QWidget* parent) : QWidget(parent)
         m_grid->addWidget(captions[row], row, 0);
         m_grid->addWidget(values[row], row, 1);
     }
+    m_grid->addWidget(m_screenNote, 6, 1);
 
     m_layout = new QHBoxLayout(this);
     m_layout->addWidget(m_groupBox);
 
     setAdditionalInfo(QString());
+    setScreenNote(QString());
     connect(m_additionalInfo, &CClickableLabel::clicked, this, &CInfoFrame::additionalInfoClicked);
 }
 
@@ -63,6 +68,25 @@ QLabel* CInfoFrame::valueLabel()
     auto* label = new QLabel(m_groupBox);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QLabel* CInfoFrame::messageLine(QLabel* label, const QString& color)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(QStringLiteral("QLabel {color: %1}").arg(color));
+    label->setWordWrap(true);
+    return label;
+}
+
+void CInfoFrame::keepLinesWhole(QLabel* label)
+{
+    label->setMinimumWidth(0);
+    label->setWordWrap(false);
+    const int widest = label->sizeHint().width();
+    label->setWordWrap(true);
+    // A wider message wraps.
+    const int room = ScreenFit::room(window()).width() * 2 / 3;
+    label->setMinimumWidth(std::min(widest, room));
 }
 
 QLabel* CInfoFrame::captionLabel(const QString& text)
@@ -146,7 +170,24 @@ void CInfoFrame::setRaceTime(const QString& time)
 void CInfoFrame::setAdditionalInfo(const QString& text)
 {
     m_additionalInfo->setText(text);
+    keepLinesWhole(m_additionalInfo);
     m_additionalInfoCaption->setVisible(!text.isEmpty());
+    updateSize();
+}
+
+void CInfoFrame::setScreenNote(const QString& text)
+{
+    m_screenNote->setText(text);
+    keepLinesWhole(m_screenNote);
+    m_screenNote->setVisible(!text.isEmpty());
+    updateSize();
+}
+
+void CInfoFrame::updateSize()
+{
+    // At once, not on the next layout pass: the main window measures the frame to fit its lanes.
+    m_groupBox->updateGeometry();
+    updateGeometry();
 }
 
 void CInfoFrame::setChildPalette(const QPalette& palette)

@@ -24,6 +24,9 @@ public:
     void setRaceTime(const QString& time);
     // An empty text hides the row's caption; the line itself keeps its height.
     void setAdditionalInfo(const QString& text);
+    // The window's note on how its lanes fit the screen, in a line of its own below the
+    // messages, so that neither hides the other; an empty note hides the line.
+    void setScreenNote(const QString& text);
     void setChildPalette(const QPalette& palette);
 
     static QString startConditionText(const CRaceSettings& settings);
@@ -39,6 +42,11 @@ public slots:
 private:
     QLabel* valueLabel();
     QLabel* captionLabel(const QString& text);
+    QLabel* messageLine(QLabel* label, const QString& color);
+    // Lines as wide as their longest, as far as the screen has room: each message keeps to as
+    // few lines as it can, and the window knows their height before it lays them out.
+    void keepLinesWhole(QLabel* label);
+    void updateSize();
 
     QGroupBox* m_groupBox;
     QLabel* m_raceway;
@@ -54,6 +62,7 @@ private:
     QLabel* m_raceDurationCaption;
     QLabel* m_additionalInfoCaption;
     CClickableLabel* m_additionalInfo;
+    QLabel* m_screenNote;
     QHBoxLayout* m_layout;
     CRaceSettings* m_raceSettings = nullptr;
 };

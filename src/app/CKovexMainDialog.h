@@ -254,7 +254,8 @@ private:
                              bool summaryTouched);
     void updateLanePowerMenu(const CRaceway& raceway);
     void rebuildTrackDisplays(int numberOfTracks, int numberOfSectors);
-    // Shows the lanes at the chosen size, or at the largest that fits the screen.
+    // Shows the lanes at the chosen size, or at the largest that fits the screen beside the
+    // information frame, whose note says where the size differs.
     void fitLanesToScreen();
     // Puts the simulator beside the lanes where the screen has room for it.
     void placeSimulator();
@@ -293,6 +294,8 @@ private:
     QHBoxLayout* m_lanesRow = nullptr;
     QVBoxLayout* m_lanesColumn = nullptr;
     CInfoFrame* m_infoFrame = nullptr;
+    // The information frame's height that the lanes were fitted beside.
+    int m_infoHeight = 0;
     CRaceStartDlg* m_raceNameDialog = nullptr;
     CRaceStoreDlg* m_raceStoreDialog = nullptr;
     CKovexRaceAnalyzer* m_raceAnalyzer = nullptr;

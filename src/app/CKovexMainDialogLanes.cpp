@@ -1,6 +1,7 @@
 // The lane displays of the main window: their arrangement, lists of drivers and cars, and QR codes.
 #include "app/CKovexMainDialog.h"
 
+#include "app/CInfoFrame.h"
 #include "app/CKovexPortSimulator.h"
 #include "app/CTrackDisplay.h"
 #include "app/CTrackDisplayClassic.h"
@@ -57,10 +58,14 @@ void CKovexMainDialog::rebuildTrackDisplays(int numberOfTracks, int numberOfSect
 
     numberOfTracks = qBound(0, numberOfTracks, int(maxLanes));
     // One rule for building and for finding a lane: 1 means table rows, anything else columns.
-    if (m_settings->displayType() == tableRowsDisplayType)
+    const bool tableRows = m_settings->displayType() == tableRowsDisplayType;
+    if (tableRows)
         createTableRowTrackDisplays(numberOfTracks, numberOfSectors);
     else
         createClassicTrackDisplays(numberOfTracks, numberOfSectors);
+    // Table rows take the window's width, which goes to the names of drivers and cars; the
+    // columns stand in the middle.
+    m_lanesRow->setStretchFactor(m_lanesColumn, tableRows ? 1 : 0);
 
     connectQrReaderTriggers();
     publishDriverAndCarModelToTrackDisplays();
@@ -74,12 +79,19 @@ void CKovexMainDialog::fitLanesToScreen()
     int chosen = m_settings->displaySize();
     if (chosen < 1 || chosen > 4)
         chosen = 2;
+    const QString smaller = tr("Die gewählte Anzeigegröße passt nicht auf den Bildschirm: die "
+                               "Spuren werden kleiner gezeigt.");
     QWidget* lanes = m_lanesArea->widget();
     int size = chosen;
     bool fits = false;
     for (;; ++size) {
+        // A line of the information frame shown or hidden lays the window out at once: it must
+        // not grow to the lanes of a size that is only tried.
+        m_lanesArea->setMinimumSize(0, 0);
         for (CTrackDisplay* display : qAsConst(m_trackDisplays))
             display->setLargestSize(size);
+        // The note takes its line in the information frame, below the lanes.
+        m_infoFrame->setScreenNote(size > chosen ? smaller : QString());
         for (QLayout* layout : findChildren<QLayout*>())
             layout->invalidate();
         // The window as large as the lanes need without scrolling.
@@ -89,15 +101,14 @@ void CKovexMainDialog::fitLanesToScreen()
         if (fits || size == 4)
             break;
     }
+    m_infoHeight = m_infoFrame->minimumSizeHint().height();
+    if (fits)
+        return;
     // Even the smallest size is too large: the lanes scroll.
-    if (!fits)
-        m_lanesArea->setMinimumSize(0, 0);
-    if (!fits)
-        setAdditionalInfo(tr("Die Spuren passen auch in der kleinsten Anzeigegröße nicht auf den "
-                             "Bildschirm: die Anzeige lässt sich verschieben."));
-    else if (size > chosen)
-        setAdditionalInfo(tr("Die gewählte Anzeigegröße passt nicht auf den Bildschirm: die "
-                             "Spuren werden kleiner gezeigt."));
+    m_lanesArea->setMinimumSize(0, 0);
+    m_infoFrame->setScreenNote(tr("Die Spuren passen auch in der kleinsten Anzeigegröße nicht "
+                                  "auf den Bildschirm: die Anzeige lässt sich verschieben."));
+    m_infoHeight = m_infoFrame->minimumSizeHint().height();
 }
 
 void CKovexMainDialog::placeSimulator()

@@ -512,6 +512,9 @@ void CKovexMainDialog::setRaceTime(QTime time)
 void CKovexMainDialog::setAdditionalInfo(QString text)
 {
     m_infoFrame->setAdditionalInfo(text);
+    // A message of more or fewer lines leaves the lanes another height.
+    if (m_infoFrame->minimumSizeHint().height() != m_infoHeight)
+        fitLanesToScreen();
 }
 
 void CKovexMainDialog::raceSummaryDialogTrigger()

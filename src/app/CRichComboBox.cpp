@@ -1,11 +1,8 @@
 #include "CRichComboBox.h"
 
-#include <QLineEdit>
 #include <QPalette>
-#include <QStyleOptionComboBox>
-#include <QStylePainter>
 
-CRichComboBox::CRichComboBox(QWidget* parent) : QComboBox(parent)
+CRichComboBox::CRichComboBox(QWidget* parent) : CElidingComboBox(parent)
 {
     m_font.setWeight(QFont::Normal);
     m_font.setPointSize(12);
@@ -47,30 +44,12 @@ void CRichComboBox::setColor(const QString& name)
 
 QSize CRichComboBox::sizeHint() const
 {
-    return {50, QComboBox::minimumSizeHint().height()};
+    // QComboBox keeps its first minimum size hint through a change of font; its size hint
+    // follows the point size.
+    return {50, QComboBox::sizeHint().height()};
 }
 
 QSize CRichComboBox::minimumSizeHint() const
 {
     return sizeHint();
-}
-
-void CRichComboBox::paintEvent(QPaintEvent*)
-{
-    QStylePainter painter(this);
-    painter.setPen(palette().color(QPalette::Text));
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    if (isEditable() && !lineEdit()->isHidden())
-        return;
-    const QRect field =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    const QString whole = option.currentText;
-    option.currentText = fontMetrics().elidedText(whole, Qt::ElideRight, field.width());
-    option.editable = false;
-    const QString tip = option.currentText == whole ? QString() : whole;
-    if (toolTip() != tip)
-        setToolTip(tip);
-    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "platform/dialogs/CElidingComboBox.h"
+
 #include <QColor>
-#include <QComboBox>
 #include <QFont>
 
 // A frameless choice with its own point size and text colour; the selected entry shows no
 // highlight background. It asks for little width, so the layout decides it, and elides what
 // does not fit.
-class CRichComboBox : public QComboBox
+class CRichComboBox : public CElidingComboBox
 {
     Q_OBJECT
 
@@ -20,11 +21,6 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-
-protected:
-    // A name wider than the box is cut at its end, the whole name in the tooltip; an editable
-    // box whose line edit is hidden (the display client's) shows its text the same way.
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     QFont m_font;

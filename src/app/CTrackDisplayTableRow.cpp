@@ -123,16 +123,17 @@ void CTrackDisplayTableRow::createLayout()
     grid->addWidget(m_driverCaption, 0, 7, 3, 1, Qt::AlignHCenter);
     grid->addWidget(m_carCaption, 3, 7, 3, 1, Qt::AlignHCenter);
 
+    // The names take what the row has beyond its values: every row of the table is as wide, so
+    // the header's captions stand over the boxes.
     m_driverRowLayout = new QHBoxLayout;
     m_driverRowLayout->addWidget(m_driverCombo);
     m_driverRowLayout->addWidget(m_driverQrButton);
-    grid->addLayout(m_driverRowLayout, 0, 7, 3, 1, Qt::AlignLeft);
+    grid->addLayout(m_driverRowLayout, 0, 7, 3, 1);
     m_carRowLayout = new QHBoxLayout;
     m_carRowLayout->addWidget(m_carCombo);
     m_carRowLayout->addWidget(m_carQrButton);
-    grid->addLayout(m_carRowLayout, 3, 7, 3, 1, Qt::AlignHCenter);
-
-    grid->setAlignment(Qt::AlignHCenter);
+    grid->addLayout(m_carRowLayout, 3, 7, 3, 1);
+    grid->setColumnStretch(7, 1);
     grid->setSizeConstraint(QLayout::SetMinimumSize);
     hideAllElements();
 }

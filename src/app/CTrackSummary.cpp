@@ -5,6 +5,7 @@
 #include "model/TimeText.h"
 #include "platform/dialogs/ScreenFit.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -43,6 +44,11 @@ CTrackSummary::CTrackSummary(QWidget* parent) : QWidget(parent)
     };
     m_driverLabel = makeLabel(tr("Fahrer: "));
     m_carLabel = makeLabel(tr("Fahrzeug: "));
+    // A name asks for its whole width, takes what its panel has, and is cut to it.
+    for (QLabel* name : {m_driverLabel, m_carLabel}) {
+        name->setMinimumWidth(1);
+        name->installEventFilter(this);
+    }
     m_averageLabel = makeLabel(tr("Durchschnittszeit: "));
 
     m_lapTable = new QTreeView(m_groupBox);
@@ -72,24 +78,42 @@ QString CTrackSummary::highlighted(const QString& prefix, const QString& text)
            text.toHtmlEscaped() + QStringLiteral("</font></b>");
 }
 
-void CTrackSummary::setName(QLabel* label, const QString& prefix, const QString& name)
+void CTrackSummary::showName(QLabel* label, const QString& prefix, const QString& name)
 {
-    // A long name is cut, not the panel widened past the screen.
     QFont bold = label->font();
     bold.setBold(true);
-    const QString shown = QFontMetrics(bold).elidedText(name, Qt::ElideRight, ScreenFit::nameWidth);
+    // Before the label is laid out, a name is cut where a dialog cuts names.
+    const int room = label->testAttribute(Qt::WA_Resized)
+                         ? label->contentsRect().width() - 2 * label->margin() -
+                               label->fontMetrics().horizontalAdvance(prefix)
+                         : ScreenFit::nameWidth;
+    const QString shown = QFontMetrics(bold).elidedText(
+        name, Qt::ElideRight, std::max(0, std::min(room, ScreenFit::nameWidth)));
     label->setText(highlighted(prefix, shown));
     label->setToolTip(shown == name ? QString() : name);
 }
 
+bool CTrackSummary::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == m_driverLabel)
+            showName(m_driverLabel, tr("Fahrer: "), m_driverName);
+        else if (watched == m_carLabel)
+            showName(m_carLabel, tr("Fahrzeug: "), m_carName);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void CTrackSummary::setDriverName(const QString& text)
 {
-    setName(m_driverLabel, tr("Fahrer: "), text);
+    m_driverName = text;
+    showName(m_driverLabel, tr("Fahrer: "), text);
 }
 
 void CTrackSummary::setCarName(const QString& text)
 {
-    setName(m_carLabel, tr("Fahrzeug: "), text);
+    m_carName = text;
+    showName(m_carLabel, tr("Fahrzeug: "), text);
 }
 
 void CTrackSummary::setAverageLapTime(const QString& text)

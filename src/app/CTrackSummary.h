@@ -40,9 +40,15 @@ public:
     QTreeView* lapTable() const { return m_lapTable; }
     CTrackSummaryModel* lapModel() const { return m_lapModel; }
 
+protected:
+    // Cuts the names anew to each width their labels get.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     static QString highlighted(const QString& prefix, const QString& text);
-    static void setName(QLabel* label, const QString& prefix, const QString& name);
+    // The name after its prefix, cut with "…" where the label is too narrow for it, the whole
+    // name then as the label's tooltip.
+    static void showName(QLabel* label, const QString& prefix, const QString& name);
 
     QVBoxLayout* m_outerLayout = nullptr;
     QVBoxLayout* m_innerLayout = nullptr;
@@ -53,4 +59,6 @@ private:
     QTreeView* m_lapTable = nullptr;
     CTrackSummaryModel* m_lapModel = nullptr;
     int m_sectors = 0;
+    QString m_driverName;
+    QString m_carName;
 };

@@ -7,6 +7,7 @@
 #include "database/CRacewayList.h"
 #include "model/CSettingsData.h"
 #include "platform/dialogs/CDialogs.h"
+#include "platform/dialogs/ScreenFit.h"
 #include "qr/CQrCodeReaderDialog.h"
 #include "qr/CQrReaderButton.h"
 #include "qr/QrCodeTags.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,8 +26,11 @@
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 CKovexRaceAnalyzer::CKovexRaceAnalyzer(QWidget* parent)
     : QDialog(parent), m_view(new QTreeView(this)), m_racewayBox(new QComboBox(this)),
@@ -67,7 +72,8 @@ CKovexRaceAnalyzer::CKovexRaceAnalyzer(QWidget* parent)
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setIndentation(0);
-    m_view->setItemDelegateForColumn(4, m_timeDelegate);
+    m_view->setItemDelegateForColumn(timeColumn, m_timeDelegate);
+    m_view->viewport()->installEventFilter(this);
     m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_view->addAction(m_deleteAction);
     // Until the operator clicks a header, the list keeps the query's order, fastest first.
@@ -107,6 +113,8 @@ int CKovexRaceAnalyzer::execDialog(CSettingsData* settings, CQrCodeReaderDialog*
     refill();
     m_qrButton->setVisible(settings && settings->qrCodeHandlingEnabled());
     m_qrButton->setBackgroundColor(palette().color(QPalette::WindowText).name());
+    // Qt would give the window two thirds of the screen: long names take what the screen has.
+    resize(ScreenFit::bounded(this, sizeHint()));
     return exec();
 }
 
@@ -198,8 +206,55 @@ void CKovexRaceAnalyzer::updateFastestLapView()
     m_view->setSortingEnabled(true);
     m_view->setColumnHidden(0, true);
     // Long names whole where the window has room.
-    for (int column = 1; column < m_proxy->columnCount(); ++column)
+    m_contentWidths.clear();
+    for (int column = 0; column < m_proxy->columnCount(); ++column) {
         m_view->resizeColumnToContents(column);
+        m_contentWidths.append(m_view->columnWidth(column));
+    }
+    fitColumns();
+    updateGeometry();
+}
+
+void CKovexRaceAnalyzer::fitColumns()
+{
+    if (m_contentWidths.size() <= timeColumn)
+        return;
+    // Where the window has no room for the whole names, they share what the lane and the time
+    // leave them: the time stays in view.
+    const int room = m_view->viewport()->width() - m_contentWidths.at(laneColumn) -
+                     m_contentWidths.at(timeColumn);
+    const int names = m_contentWidths.at(driverColumn) + m_contentWidths.at(carColumn);
+    QHeaderView* header = m_view->header();
+    for (int column : {driverColumn, carColumn}) {
+        const int whole = m_contentWidths.at(column);
+        const int shared = names > 0 ? int(qint64(room) * whole / names) : whole;
+        header->resizeSection(
+            column, names <= room ? whole : std::max(shared, header->minimumSectionSize()));
+    }
+    header->resizeSection(laneColumn, m_contentWidths.at(laneColumn));
+}
+
+bool CKovexRaceAnalyzer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QDialog::eventFilter(watched, event);
+}
+
+QSize CKovexRaceAnalyzer::sizeHint() const
+{
+    const QMargins margins = m_layout->contentsMargins();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
+    int columns = 0;
+    for (int width : m_contentWidths)
+        columns += width;
+    // The first column, the entry's id, is hidden.
+    if (!m_contentWidths.isEmpty())
+        columns -= m_contentWidths.first();
+    const int list = columns + 2 * m_view->frameWidth() + bar;
+    QSize hint = QDialog::sizeHint();
+    hint.setWidth(std::max(hint.width(), list + margins.left() + margins.right()));
+    return hint;
 }
 
 QList<int> CKovexRaceAnalyzer::shownIds() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QVector>
 
 #include <memory>
 
@@ -39,6 +40,9 @@ public:
     // Fills the choices and the list from the database, as execDialog does before it runs.
     void refill();
 
+    // As wide as the list with every name whole.
+    QSize sizeHint() const override;
+
     QTreeView* view() const { return m_view; }
     QComboBox* racewayBox() const { return m_racewayBox; }
     QComboBox* trackBox() const { return m_trackBox; }
@@ -59,12 +63,23 @@ public slots:
     void showQrCodeDetectorDialog();
     void deleteClickedSlot();
 
+protected:
+    // Fits the columns to each new width of the list.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void updateRacewayComboBox();
     void updateTrackComboBox();
     void updateDriverComboBox();
     void updateCarComboBox();
     void updateFastestLapView();
+    void fitColumns();
+
+    // Columns of the list; column 0, the entry's id, is hidden.
+    static constexpr int driverColumn = 1;
+    static constexpr int carColumn = 2;
+    static constexpr int laneColumn = 3;
+    static constexpr int timeColumn = 4;
     int currentRacewayId() const;
     static int currentFilter(const QComboBox* box);
 
@@ -96,4 +111,6 @@ private:
     QAction* m_deleteAction;
     // While the choices are rebuilt, their change signals must not refresh the list each time.
     bool m_filling = false;
+    // Width of each of the list's columns with every entry whole.
+    QVector<int> m_contentWidths;
 };

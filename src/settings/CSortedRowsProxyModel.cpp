@@ -107,6 +107,13 @@ void CSortedRowsProxyModel::setSourceModel(QAbstractItemModel* source)
     endResetModel();
 }
 
+QVariant CSortedRowsProxyModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && sourceModel())
+        return sourceModel()->headerData(section, orientation, role);
+    return QAbstractProxyModel::headerData(section, orientation, role);
+}
+
 void CSortedRowsProxyModel::beginChange()
 {
     if (m_changing)

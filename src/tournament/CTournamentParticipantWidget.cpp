@@ -1,5 +1,7 @@
 #include "CTournamentParticipantWidget.h"
 
+#include "platform/dialogs/CElidingComboBox.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QStyle>
@@ -20,8 +22,8 @@ void chooseId(QComboBox* box, int id)
 } // namespace
 
 CTournamentParticipantWidget::CTournamentParticipantWidget(int index, QWidget* parent)
-    : QWidget(parent), m_layout(new QHBoxLayout(this)), m_carBox(new QComboBox(this)),
-      m_driverBox(new QComboBox(this)), m_removeButton(new QToolButton(this)), m_index(index)
+    : QWidget(parent), m_layout(new QHBoxLayout(this)), m_carBox(new CElidingComboBox(this)),
+      m_driverBox(new CElidingComboBox(this)), m_removeButton(new QToolButton(this)), m_index(index)
 {
     m_driverBox->setObjectName("driver");
     m_carBox->setObjectName("car");

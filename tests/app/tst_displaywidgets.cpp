@@ -270,6 +270,29 @@ private slots:
         QCOMPARE(combo.styleSheet(), QStringLiteral("color: #FFC80A; selection-color: #FFC80A;"));
     }
 
+    void comboBoxHeightFollowsItsPointSize_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("then");
+        QTest::newRow("largest to smallest lane size") << 25 << 7;
+        QTest::newRow("smallest to largest") << 7 << 25;
+    }
+    // The lanes of the largest display size stayed as tall at every smaller one.
+    void comboBoxHeightFollowsItsPointSize()
+    {
+        QFETCH(int, first);
+        QFETCH(int, then);
+        CRichComboBox fresh;
+        fresh.setPointSize(then);
+        CRichComboBox resized;
+        resized.addItem(QStringLiteral("Unbekannt"));
+        resized.setPointSize(first);
+        QVERIFY(resized.sizeHint().height() != fresh.sizeHint().height());
+        resized.setPointSize(then);
+        QCOMPARE(resized.sizeHint().height(), fresh.sizeHint().height());
+        QCOMPARE(resized.minimumSizeHint().height(), fresh.sizeHint().height());
+    }
+
     void clickableLabelReportsEveryButton_data()
     {
         QTest::addColumn<int>("button");

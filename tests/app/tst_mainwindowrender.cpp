@@ -2,6 +2,7 @@
 // four display sizes, for a look by eye: KURVOMAT_RENDER_DIR=<folder> tst_mainwindowrender.
 // Without the variable only the sizes are checked.
 
+#include "InfoLine.h"
 #include "KurvomatTranslations.h"
 #include "MainWindowFixture.h"
 #include "RecordingVoice.h"
@@ -122,7 +123,6 @@ void TestMainWindowRender::render()
     // Full screen, as the program shows it.
     w.resize(screen);
     w.show();
-    const QString infoText = w.infoFrame()->findChild<CClickableLabel*>()->text();
     for (int track = 0; track < lanes; ++track) {
         CRaceEvent event(CRaceEvent::TypeMemberUpdate);
         event.setTrack(track);
@@ -163,7 +163,7 @@ void TestMainWindowRender::render()
     const bool scrolls = area->widget()->height() > area->viewport()->height() ||
                          area->widget()->width() > area->viewport()->width();
     const bool reduced = w.trackDisplays().first()->displaySize() != size;
-    QCOMPARE(infoText.contains(language == "de" ? "Bildschirm" : "screen"), reduced || scrolls);
+    QCOMPARE(infoLineShows(w, language == "de" ? "Bildschirm" : "screen"), reduced || scrolls);
 
     const QString dir = qEnvironmentVariable("KURVOMAT_RENDER_DIR");
     if (!dir.isEmpty()) {

@@ -41,6 +41,12 @@ void TestProgram::commandLine_data()
                               << "Ungültiger Port \"70000\"";
     QTest::newRow("missing value") << QStringList{"--connect"} << 1 << ""
                                    << "connect";
+    // Qt's own lines of the help speak the interface language, as in the full help.
+    QTest::newRow("help's Qt lines in German") << QStringList{"--help"} << 0 << "Zeigt Hilfe zu den"
+                                               << "";
+    QTest::newRow("help's Qt lines in English")
+        << QStringList{"--language", "en", "--help"} << 0 << "Displays help on commandline options"
+        << "";
     // Qt's own options as well: the help of the widget application.
     QTest::newRow("help with Qt's options") << QStringList{"--help-all"} << 0 << "-platform"
                                             << "";

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QTreeView>
 #include <QtTest>
@@ -109,6 +110,10 @@ private slots:
     void csvButtonKeepsTheDialogOpen();
     void fitsTheScreen_data();
     void fitsTheScreen();
+    void longNamesInEightPanelsAreCutWithEllipsis_data();
+    void longNamesInEightPanelsAreCutWithEllipsis();
+    void nameIsCutToThePanelsWidth_data();
+    void nameIsCutToThePanelsWidth();
 };
 
 void TestRaceSummary::cleanup()
@@ -333,6 +338,95 @@ void TestRaceSummary::csvButtonKeepsTheDialogOpen()
     QCOMPARE(countWhileOpen, 2);
     QVERIFY(stillOpen);
     QVERIFY(dialog.isHidden());
+}
+
+void TestRaceSummary::longNamesInEightPanelsAreCutWithEllipsis_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("sectors");
+    for (const QSize& screen : screenSizes())
+        for (int sectors : {1, 3})
+            QTest::addRow("%dx%d, %d sectors", screen.width(), screen.height(), sectors)
+                << screen << sectors;
+}
+
+// Eight panels are narrower than a dialog's longest name: the names were cut by the panel's
+// edge, without "…".
+void TestRaceSummary::longNamesInEightPanelsAreCutWithEllipsis()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, sectors);
+    setScreenSize(screen);
+    RaceBuilder builder(sectors);
+    QStringList names;
+    const QList<int> lap = sectors == 1 ? QList<int>{5421} : QList<int>{2101, 1802, 1518};
+    for (int i = 0; i < 8; ++i) {
+        names << QStringLiteral("Fahrerin %1 ").arg(i + 1) + QString(60, QLatin1Char('W'));
+        builder.addMember(names.last(), {lap});
+    }
+    CRaceSummaryDialog dialog;
+    QStringList wrong;
+    onNextModal([&](QWidget*) {
+        for (int i = 0; i < 8; ++i) {
+            const struct
+            {
+                QLabel* label;
+                QString name;
+            } shown[] = {{dialog.panel(i)->driverLabel(), names.at(i)},
+                         {dialog.panel(i)->carLabel(), names.at(i) + " Auto"}};
+            for (const auto& line : shown) {
+                QTextDocument text;
+                text.setDefaultFont(line.label->font());
+                text.setHtml(line.label->text());
+                text.setDocumentMargin(0);
+                const int room = line.label->contentsRect().width() - 2 * line.label->margin();
+                if (!text.toPlainText().endsWith(QChar(0x2026)) || text.idealWidth() > room ||
+                    line.label->toolTip() != line.name)
+                    wrong << QStringLiteral("%1 (%2 in %3, tip %4)")
+                                 .arg(text.toPlainText())
+                                 .arg(text.idealWidth())
+                                 .arg(room)
+                                 .arg(line.label->toolTip());
+            }
+        }
+        saveRender(dialog.window(), QStringLiteral("racesummary_8lanes_longnames_%1x%2")
+                                        .arg(screen.width())
+                                        .arg(screen.height()));
+        dialog.closeButton()->click();
+    });
+    dialog.showRace(builder.race.get());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
+}
+
+void TestRaceSummary::nameIsCutToThePanelsWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("narrower than a dialog's longest name") << 300;
+    QTest::newRow("the narrowest panel") << 240;
+    QTest::newRow("room for the longest name") << 600;
+}
+
+// A panel of eight lanes was narrower than the longest name a dialog shows: the name was cut
+// by the panel's edge, without "…".
+void TestRaceSummary::nameIsCutToThePanelsWidth()
+{
+    QFETCH(int, width);
+    const QString name = QStringLiteral("Fahrerin ") + QString(60, QLatin1Char('W'));
+    CTrackSummary panel;
+    panel.setDriverName(name);
+    panel.setFixedWidth(width);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QLabel* label = panel.driverLabel();
+    QTextDocument text;
+    text.setDefaultFont(label->font());
+    text.setDocumentMargin(0);
+    QTRY_VERIFY(!label->text().isEmpty());
+    text.setHtml(label->text());
+    QVERIFY(text.toPlainText().endsWith(QChar(0x2026)));
+    QVERIFY2(text.idealWidth() <= label->contentsRect().width() - 2 * label->margin(),
+             qPrintable(QStringLiteral("%1 in %2").arg(text.idealWidth()).arg(label->width())));
+    QCOMPARE(label->toolTip(), name);
 }
 
 QTEST_MAIN(TestRaceSummary)

@@ -1,14 +1,19 @@
 #include "KurvomatTranslations.h"
 #include "common/CFakeDialogs.h"
+#include "platform/dialogs/CDialogs.h"
 
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -22,6 +27,8 @@ private slots:
     void translationsAreCompiledIn();
     void qtsOwnTextsSpeakTheLanguage_data();
     void qtsOwnTextsSpeakTheLanguage();
+    void qtsWidgetsWriteDatesOfTheLanguage_data();
+    void qtsWidgetsWriteDatesOfTheLanguage();
     void everyEnglishTextIsFinished();
 };
 
@@ -99,6 +106,61 @@ void TestUiSeams::qtsOwnTextsSpeakTheLanguage()
     QVERIFY(buttons->button(QDialogButtonBox::Save));
     QCOMPARE(buttons->button(QDialogButtonBox::Save)->text(), save);
     QCoreApplication::removeTranslator(&qt);
+}
+
+void TestUiSeams::qtsWidgetsWriteDatesOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("German on a plain system") << "C"
+                                              << "de"
+                                              << "de_DE";
+    QTest::newRow("English on a German system") << "de_DE"
+                                                << "en_GB"
+                                                << "en_GB";
+    QTest::newRow("German keeps Austria's forms") << "de_AT"
+                                                  << "de"
+                                                  << "de_AT";
+}
+
+// A German window's file dialog wrote "27 Dec" where the system's locale is not German.
+void TestUiSeams::qtsWidgetsWriteDatesOfTheLanguage()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    const QLocale before;
+    QLocale::setDefault(QLocale(system));
+    QLocale::setDefault(KurvomatTranslations::interfaceLocale(language));
+    QCOMPARE(QLocale().name(), locale);
+
+    const QDateTime moment(QDate(2026, 12, 27), QTime(8, 0));
+    QDateTimeEdit edit(moment);
+    QCOMPARE(edit.text(), QLocale(locale).toString(moment, edit.displayFormat()));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath("rennen.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QFileDialog files(nullptr, QString(), dir.path());
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    CDialogs::showDatesInDefaultLocale(files);
+    QAbstractItemModel* list = files.proxyModel();
+    QVERIFY(list);
+    QModelIndex entry;
+    QTRY_VERIFY(
+        (entry =
+             list->match(list->index(0, 0,
+                                     files.proxyModel()->mapFromSource(
+                                         files.findChild<QFileSystemModel*>()->index(dir.path()))),
+                         Qt::DisplayRole, "rennen.csv")
+                 .value(0))
+            .isValid());
+    const QString date = entry.siblingAtColumn(3).data().toString();
+    QCOMPARE(date, QLocale(locale).toString(QFileInfo(file).lastModified(), QLocale::ShortFormat));
+    QLocale::setDefault(before);
 }
 
 // Every English text is either translated or, where it is data or a file's heading, kept as it

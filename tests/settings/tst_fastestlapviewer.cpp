@@ -1,6 +1,7 @@
 // The fastest-lap viewer: filters, deleting the selected entry, QR codes, the export, and the
 // lap-time delegate of its time column.
 
+#include "KurvomatTranslations.h"
 #include "common/CFakeDialogs.h"
 #include "common/ModalDialogs.h"
 #include "common/RenderChecks.h"
@@ -21,10 +22,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QTranslator>
 #include <QTreeView>
 #include <QtTest>
 
@@ -134,6 +137,10 @@ private slots:
     void qrCodeChoosesDriverOrCar();
     void columnsFitLongNames();
     void fitsTheScreenWithLongNames();
+    void emptyListNamesItsColumns_data();
+    void emptyListNamesItsColumns();
+    void timeStaysInViewBesideLongNames_data();
+    void timeStaysInViewBesideLongNames();
     void exportFormats_data();
     void exportFormats();
     void deletedDriverAndCarAreNamedAsDeleted();
@@ -432,6 +439,87 @@ void TestFastestLapViewer::fitsTheScreenWithLongNames()
     QVERIFY2(off.isEmpty(), qPrintable(off.join(", ")));
     saveRender(&viewer, QStringLiteral("fastestlaps_1366x768"));
     viewer.close();
+}
+
+void TestFastestLapViewer::emptyListNamesItsColumns_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("headings");
+    QTest::newRow("de") << "de" << QStringList{"Fahrer", "Fahrzeug", "Spur", "Zeit"};
+    QTest::newRow("en") << "en" << QStringList{"Driver", "Car", "Slot", "Time"};
+}
+
+// Without a stored lap the headings read "0 0 0 0".
+void TestFastestLapViewer::emptyListNamesItsColumns()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, headings);
+    QTranslator translator;
+    QVERIFY(KurvomatTranslations::load(translator, language));
+    QCoreApplication::installTranslator(&translator);
+    buildFixture();
+    CFastestLapList open; // holds the database open
+    QVERIFY(QSqlQuery().exec("DELETE FROM fastestLapTimes"));
+    CKovexRaceAnalyzer viewer;
+    viewer.refill();
+    QCOMPARE(viewer.view()->model()->rowCount(), 0);
+    QStringList shown;
+    for (int column = 1; column <= 4; ++column)
+        shown << viewer.view()->model()->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(shown, headings);
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestFastestLapViewer::timeStaysInViewBesideLongNames_data()
+{
+    QTest::addColumn<QSize>("screen");
+    for (const QSize& screen : screenSizes())
+        QTest::addRow("%dx%d", screen.width(), screen.height()) << screen;
+}
+
+// Names of 120 characters, each column as wide as its longest entry, pushed the time out of the
+// window ("00:0"), which kept to 893 of 1366 pixels.
+void TestFastestLapViewer::timeStaysInViewBesideLongNames()
+{
+    QFETCH(QSize, screen);
+    setScreenSize(screen);
+    const Fixture f = buildFixture();
+    CDriverList open; // holds the database open
+    QVERIFY(renameDriver(f.drivers["Anna"], QStringLiteral("Anna ") + QString(115, 'W')));
+    QSqlQuery rename;
+    rename.prepare("UPDATE cars SET name = ? WHERE id = ?");
+    rename.addBindValue(QStringLiteral("Audi ") + QString(115, 'W'));
+    rename.addBindValue(f.cars["Audi"]);
+    QVERIFY(rename.exec());
+    CKovexRaceAnalyzer viewer;
+    int timeEnd = 0;
+    int viewport = 0;
+    QStringList cutTimes;
+    QStringList off;
+    onNextModal([&](QWidget*) {
+        QTreeView* view = viewer.view();
+        const int time = 4;
+        timeEnd = view->header()->sectionViewportPosition(time) + view->header()->sectionSize(time);
+        viewport = view->viewport()->width();
+        const CLapTimeDelegate delegate;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QString text =
+                delegate.displayText(view->model()->index(row, time).data(), QLocale());
+            if (view->header()->sectionSize(time) <= view->fontMetrics().horizontalAdvance(text))
+                cutTimes << text;
+        }
+        off = partsOffScreen(&viewer);
+        saveRender(&viewer, QStringLiteral("fastestlaps_longnames_%1").arg(screen.width()));
+        viewer.close();
+    });
+    viewer.execDialog(nullptr, nullptr);
+    QVERIFY2(timeEnd <= viewport,
+             qPrintable(QStringLiteral("%1 of %2").arg(timeEnd).arg(viewport)));
+    QVERIFY2(cutTimes.isEmpty(), qPrintable(cutTimes.join(", ")));
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(", ")));
+    // The names take the room the screen has.
+    QVERIFY2(viewer.width() >= screen.width() * 9 / 10,
+             qPrintable(QString::number(viewer.width())));
 }
 
 void TestFastestLapViewer::exportFormats_data()

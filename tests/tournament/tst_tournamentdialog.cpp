@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
@@ -92,6 +93,8 @@ private slots:
     void managerOpensTheDialogByDefault();
     void rendersInBothLanguages_data();
     void rendersInBothLanguages();
+    void longNamesAreCutWithEllipsisAndTooltip_data();
+    void longNamesAreCutWithEllipsisAndTooltip();
 
 private:
     CTournament recordOf(const Ids& drivers, const Ids& cars) const;
@@ -485,6 +488,40 @@ void TestTournamentDialog::managerOpensTheDialogByDefault()
     CTournamentList stored;
     QCOMPARE(stored.count(), 1);
     QCOMPARE(stored.tournament(0).driver(0).id(), m_driverIds.at(0));
+}
+
+void TestTournamentDialog::longNamesAreCutWithEllipsisAndTooltip_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("driver") << "driver";
+    QTest::newRow("car") << "car";
+}
+
+// A name of 120 characters (the editors' limit) was cut by the box's edge, without "…" and
+// without a tooltip.
+void TestTournamentDialog::longNamesAreCutWithEllipsisAndTooltip()
+{
+    QFETCH(QString, box);
+    const QString name = QStringLiteral("Anna ") + QString(115, QLatin1Char('W'));
+    QSqlQuery rename;
+    rename.prepare(box == "driver" ? "UPDATE driver SET name = ? WHERE id = ?"
+                                   : "UPDATE cars SET name = ? WHERE id = ?");
+    rename.addBindValue(name);
+    rename.addBindValue(box == "driver" ? m_driverIds.at(2) : m_carIds.at(3));
+    QVERIFY(rename.exec());
+    CTournament record = recordOf({2}, {3});
+    CKovexTournament dialog(&record);
+    QString tooltip;
+    int width = 0;
+    run(dialog, [&]() {
+        auto* combo = dialog.participants().at(0)->findChild<QComboBox*>(box);
+        QCOMPARE(combo->currentText(), name);
+        width = combo->width();
+        QVERIFY(width < combo->fontMetrics().horizontalAdvance(name));
+        combo->grab();
+        tooltip = combo->toolTip();
+    });
+    QCOMPARE(tooltip, name);
 }
 
 void TestTournamentDialog::rendersInBothLanguages_data()

@@ -83,18 +83,18 @@ int main(int argc, char* argv[])
     if (translated) {
         qDebug() << QLocale().uiLanguages();
         QApplication::installTranslator(translator.get());
-        // The help text in the chosen language.
-        options = std::make_unique<CCommandLineOptions>(QApplication::arguments());
     } else if (QLocale().language() != QLocale::German) {
         qDebug() << "Couldn't load a language translation for" << QLocale()
                  << ". Application will be started with german user interface";
     }
-
-    // Qt's own boxes and file dialogs speak the language of the program's windows.
+    const QString language = translated ? translator->language() : QStringLiteral("de");
+    // Qt's own widgets, boxes and file dialogs speak and write dates as the program's windows.
+    QLocale::setDefault(KurvomatTranslations::interfaceLocale(language));
     auto qtTranslator = std::make_unique<QTranslator>();
-    if (KurvomatTranslations::loadQt(*qtTranslator,
-                                     translated ? translator->language() : QStringLiteral("de")))
+    if (KurvomatTranslations::loadQt(*qtTranslator, language))
         QApplication::installTranslator(qtTranslator.get());
+    // The help text in that language, Qt's own options with it.
+    options = std::make_unique<CCommandLineOptions>(QApplication::arguments());
 
     if (options->fullHelpRequested())
         CCommandLineOptions::showFullHelpAndExit(QApplication::arguments());

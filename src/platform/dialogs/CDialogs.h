@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 // Opens the standard dialogs that a test cannot click: file and folder choosers, the colour
@@ -36,4 +37,8 @@ public:
     virtual void information(QWidget* parent, const QString& title, const QString& text);
     virtual void warning(QWidget* parent, const QString& title, const QString& text);
     virtual void critical(QWidget* parent, const QString& title, const QString& text);
+
+    // Qt's own file dialog writes the dates of its list in the system's locale; this one lists
+    // them in the default locale, the program's language (a native dialog keeps its own).
+    static void showDatesInDefaultLocale(QFileDialog& dialog);
 };
