@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 
+#include <utility>
+
 CLtAt2560* CLtAt2560::s_instance = nullptr;
 int CLtAt2560::s_useCount = 0;
 
@@ -221,16 +223,21 @@ void CLtAt2560::handleLine(const QByteArray& line)
             message.truncate(maxMessageLength);
         }
         postMessage(message);
-        m_answered = true;
-        emit boardAnswered();
+        markAnswered();
         return;
     }
     qDebug() << "Data Received: " << line;
     if (line == identificationLine) {
         m_identified = true;
-        m_answered = true;
-        emit boardAnswered();
+        markAnswered();
     }
+}
+
+void CLtAt2560::markAnswered()
+{
+    // Only the first answer since the port opened tells anything new.
+    if (!std::exchange(m_answered, true))
+        emit boardAnswered();
 }
 
 void CLtAt2560::postMessage(const QByteArray& message)

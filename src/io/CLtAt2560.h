@@ -10,10 +10,10 @@
 // The shared serial link to a Light & Time AT2560 board (57600 baud, DTR raised), driven by the
 // port's ready-read notification in the GUI thread. It splits what the board sends into lines,
 // posts every board message (the text from ":" to ";") as a CRacewayIoEvent to its receiver,
-// recognises the board's identification line, tells boardAnswered() for it and for every board
-// message, and sends command texts. A port that fails for good
-// (board unplugged, line hung up) is closed and reported by portLost(); connect() opens it again.
-// A reference-counted singleton shared by all AT2560 interface objects.
+// recognises the board's identification line, tells boardAnswered() for the first answer (its
+// identification or a board message) since the port opened, and sends command texts. A port that
+// fails for good (board unplugged, line hung up) is closed and reported by portLost(); connect()
+// opens it again. A reference-counted singleton shared by all AT2560 interface objects.
 class CLtAt2560 : public QObject
 {
     Q_OBJECT
@@ -66,7 +66,7 @@ public:
 signals:
     void dataReceived();
     void portLost();
-    // Each identification line and board message.
+    // The first identification line or board message since the port opened.
     void boardAnswered();
 
 private slots:
@@ -76,6 +76,7 @@ private slots:
 private:
     void handleLine(const QByteArray& line);
     void postMessage(const QByteArray& message);
+    void markAnswered();
 
     CReceiverList m_receivers;
     QString m_portName;

@@ -56,13 +56,13 @@ protected:
     void reportQrCodes(bool written, const QString& file, const QString& error);
     // The text naming the records: one name alone, several joined by ", ".
     static QString joinedNames(const QStringList& names);
+    // The delete question's note on the stored fastest laps that keep referring to the rows;
+    // empty without any. `text` takes the number of laps and the deleted entries' name.
+    static QString fastestLapsNote(int laps, const QString& text);
     // Asks the delete question (title, one text for a single record and one for several, each
     // with %1 for the names, then `note` when it is not empty) and on "Ja" removes every id with
     // `remove`. Answers false when the operator declined; `allRemoved` is false when one of the
     // removals failed.
-    // The delete question's note on the stored fastest laps that keep referring to the rows;
-    // empty without any. `text` takes the number of laps and the deleted entries' name.
-    static QString fastestLapsNote(int laps, const QString& text);
     bool confirmAndRemove(const QList<int>& ids, const QStringList& names, const QString& title,
                           const QString& singleText, const QString& severalText,
                           const QString& note, const std::function<bool(int)>& remove,
